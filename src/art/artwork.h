@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+// The game's pictures, compiled in as resources and loaded by name only here.
+namespace plovant::art {
+
+inline constexpr int kSpriteSize = 30;
+inline constexpr int kSpriteFrameCount = 9;
+
+// The 600 × 400 pool, opaque.
+QImage poolPicture();
+// The nine 30 × 30 athlete frames side by side (270 × 30), transparent around the figures.
+QImage spriteSheet();
+// One frame cut from the sheet.
+QImage spriteFrame(int frame);
+// The 32 × 32 application icon.
+QImage iconPicture();
+QIcon appIcon();
+
+} // namespace plovant::art

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "athlete.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace plovant {
+
+enum class MeetKind { Local, National, Olympics, World, PanPacific };
+inline constexpr int kMeetKindCount = 5;
+
+// One year in which a meet is held, with the strength and length of its race.
+struct MeetYear {
+    std::int32_t year;
+    std::int32_t rivalBase;
+    std::int32_t raceLength;
+};
+
+struct Meet {
+    MeetKind kind;
+    std::array<MeetYear, 4> years;
+    int yearCount;
+    std::int32_t month;
+    std::int32_t day;
+    bool needsNationalTeam;
+    std::int32_t lastLane;
+    const char* meetName;
+    const char* resultPrefix;
+};
+
+// The meets in the order they are checked on a date.
+inline constexpr std::array<Meet, kMeetKindCount> kMeets{{
+    {MeetKind::Local, {{{1, 2500, 2000000}, {2, 4000, 2000000}}}, 2, 7, 20, false, 3,
+     "ぺけらの水泳大会", "ぺけらの水泳大会は"},
+    {MeetKind::National, {{{4, 5000, 3000000}, {6, 8000, 3000000}, {8, 12000, 3000000}, {10, 15000, 3000000}}}, 4, 6, 20, false, 4,
+     "日本選手権", "日本選手権は"},
+    {MeetKind::Olympics, {{{4, 13000, 4000000}, {8, 13000, 8000000}}}, 2, 8, 15, true, 7,
+     "オリンピック", "オリンピックは"},
+    {MeetKind::World, {{{6, 14000, 7000000}, {10, 14000, 7000000}}}, 2, 7, 20, true, 7,
+     "世界選手権", "世界選手権は"},
+    {MeetKind::PanPacific, {{{5, 8000, 4500000}, {7, 10000, 4500000}, {9, 12000, 4500000}}}, 3, 8, 24, false, 7,
+     "パンパシフィック", "パンパシ大会は"},
+}};
+
+inline constexpr const char* kNoMeetKanji = "試合の予定無し";
+inline constexpr const char* kNoMeetHiragana = "試合の予定なし";
+inline constexpr const char* kResultSuffix = "位でした";
+inline constexpr const char* kSelectedForJapan = "日本代表に選ばれました";
+
+const Meet& meetOf(MeetKind kind);
+
+// The row of a meet for a year, if the meet is held that year.
+const MeetYear* meetYear(const Meet& meet, std::int32_t year);
+
+// Message line 1 after the day's advance: the next meet, or that none is due.
+void announceNextMeet(Athlete& athlete);
+
+// The meet held on the record's date, if any (its condition included).
+const Meet* meetOnDate(const Athlete& athlete);
+
+// Runs a meet's race and gives the athlete's place. The window fills it with
+// its modal race window; headless runs with a race run straight to the wall.
+class MeetRace {
+public:
+    virtual ~MeetRace() = default;
+    virtual std::int32_t raceMeet(const Athlete& athlete) = 0;
+};
+
+// Holds one meet: its parameters into the record, the race, the result.
+void runMeet(Athlete& athlete, const Meet& meet, MeetRace& race);
+
+// What the meet's result makes of the messages, wins and the national team.
+void recordMeetResult(Athlete& athlete, const Meet& meet, std::int32_t rank);
+
+} // namespace plovant

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace plovant {
+
+// Every chance in the game goes through R(n), so tests can script the draws
+// and a seed can replay a whole career.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // A uniform integer from 0 to n - 1; n is always at least 1.
+    virtual std::int32_t R(std::int32_t n) = 0;
+    // Called where the game reseeds from the time of day (each window's
+    // creation). Sources that must replay a career leave their state alone.
+    virtual void seedFromClock() {}
+};
+
+// Maps one 32-bit output of the generator onto 0..n-1 by rejection, with our
+// own integer code: the std:: distributions differ between standard libraries,
+// and a seed must give the same career everywhere.
+std::int32_t drawBelow(std::mt19937& engine, std::int32_t n);
+
+// A replayable source: seeded once, never reseeded by the clock.
+class SeededRandomSource : public RandomSource {
+public:
+    explicit SeededRandomSource(std::uint32_t seed) : engine_(seed) {}
+    std::int32_t R(std::int32_t n) override { return drawBelow(engine_, n); }
+
+private:
+    std::mt19937 engine_;
+};
+
+// The game's own source: a fresh seed from the clock at each window creation.
+class ClockRandomSource : public RandomSource {
+public:
+    ClockRandomSource() { seedFromClock(); }
+    std::int32_t R(std::int32_t n) override { return drawBelow(engine_, n); }
+    void seedFromClock() override;
+
+private:
+    std::mt19937 engine_;
+};
+
+} // namespace plovant
