@@ -1,7 +1,11 @@
+#include "main_window.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    TForm1 form1;
+    form1.show();
+    return app.exec();
 }

@@ -1,0 +1,6 @@
+#include "main_window.h"
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("PLOVANT"));
+}
