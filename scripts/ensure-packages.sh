@@ -21,5 +21,5 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev fonts-ipafont-gothic)
+BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev fonts-ipafont-gothic qt6-svg-dev)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream dpkg-dev file)
