@@ -1,0 +1,172 @@
+#include "athlete.h"
+#include "row_name.h"
+#include "scripted_random_source.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace plovant {
+namespace {
+
+using test::ScriptedRandomSource;
+
+TEST(AthleteCreation, SeedsFromTheClockThenDrawsSixTimesBelow2000)
+{
+    ScriptedRandomSource random{1, 2, 3, 4, 5, 6};
+    Athlete athlete;
+    createAthlete(athlete, random);
+
+    EXPECT_EQ(random.drawsBeforeEachSeed(), std::vector<std::size_t>{0});
+    EXPECT_EQ(random.asked(), std::vector<std::int32_t>(6, 2000));
+}
+
+TEST(AthleteCreation, DrawsGoToKickStrokeStaminaTurnDiveFormInThatOrder)
+{
+    ScriptedRandomSource random{1, 2, 3, 4, 5, 6};
+    Athlete athlete;
+    createAthlete(athlete, random);
+
+    EXPECT_EQ(athlete.kickPower, 2001);
+    EXPECT_EQ(athlete.strokePower, 2002);
+    EXPECT_EQ(athlete.stamina, 5003);
+    EXPECT_EQ(athlete.turnSkill, 504);
+    EXPECT_EQ(athlete.diveSkill, 505);
+    EXPECT_EQ(athlete.formSkill, 506);
+    EXPECT_EQ(athlete.speed, 2001 + 2002);
+    EXPECT_EQ(athlete.technique, 504 + 505 + 506);
+}
+
+TEST(AthleteCreation, StartsOnTheFirstDayWithAnEmptyRecord)
+{
+    ScriptedRandomSource random{0, 0, 0, 0, 0, 0};
+    Athlete athlete;
+    athlete.year = 7;
+    athlete.tired = 5000;
+    athlete.wins = 3;
+    athlete.nationalTeam = 1;
+    athlete.menuFlags.fill(1);
+    athlete.meetName = "old";
+    athlete.raceLength = 99;
+    athlete.menuEnabled = false;
+    createAthlete(athlete, random);
+
+    EXPECT_EQ(athlete.year, 1);
+    EXPECT_EQ(athlete.month, 1);
+    EXPECT_EQ(athlete.day, 1);
+    EXPECT_EQ(athlete.raceLength, 1);
+    EXPECT_EQ(athlete.tired, 0);
+    EXPECT_EQ(athlete.rivalBase, 0);
+    EXPECT_EQ(athlete.lastLane, 0);
+    EXPECT_EQ(athlete.meetName, "");
+    EXPECT_EQ(athlete.wins, 0);
+    EXPECT_EQ(athlete.nationalTeam, 0);
+    for (std::int32_t flag : athlete.menuFlags)
+        EXPECT_EQ(flag, 0);
+    EXPECT_TRUE(athlete.menuEnabled);
+}
+
+TEST(AthleteCreation, ShowsTheWelcomeAndHintMessages)
+{
+    ScriptedRandomSource random{0, 0, 0, 0, 0, 0};
+    Athlete athlete;
+    createAthlete(athlete, random);
+
+    EXPECT_EQ(athlete.mes1, "練習メニューを選んで日程進行してください。メニューは複数選べます。");
+    EXPECT_EQ(athlete.mes2, "カーソルをメニューの上に移動するとヒントが出ます。");
+}
+
+// The lowest and highest draws bound what a fresh athlete's bars can show.
+struct CreationRange {
+    const char* name;
+    std::int32_t draw;
+    std::int32_t speed, stamina, technique;
+    std::int32_t speedBar, staminaBar, techniqueBar;
+};
+
+class AthleteCreationRange : public testing::TestWithParam<CreationRange> {};
+
+TEST_P(AthleteCreationRange, GivesTheShownStatsAndBars)
+{
+    const CreationRange& row = GetParam();
+    ScriptedRandomSource random;
+    random.queueRepeated(row.draw, 6);
+    Athlete athlete;
+    createAthlete(athlete, random);
+
+    EXPECT_EQ(athlete.speed, row.speed);
+    EXPECT_EQ(athlete.stamina, row.stamina);
+    EXPECT_EQ(athlete.technique, row.technique);
+    EXPECT_EQ(athlete.bars.speed, row.speedBar);
+    EXPECT_EQ(athlete.bars.stamina, row.staminaBar);
+    EXPECT_EQ(athlete.bars.technique, row.techniqueBar);
+    EXPECT_EQ(athlete.bars.tired, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LowestAndHighestDraws, AthleteCreationRange,
+                         testing::Values(CreationRange{"lowest", 0, 4000, 5000, 1500, 20, 25, 7},
+                                         CreationRange{"highest", 1999, 7998, 6999, 7497, 39, 34, 37}),
+                         test::RowName{});
+
+// A bar's raw position for a stat, and what the 0..100 bar then shows.
+enum class Bar { Speed, Stamina, Technique, Tired };
+
+struct BarCase {
+    const char* name;
+    Bar bar;
+    std::int32_t value;
+    std::int32_t position;
+    std::int32_t shown;
+};
+
+class BarRefresh : public testing::TestWithParam<BarCase> {};
+
+TEST_P(BarRefresh, PositionsTruncateTowardZeroAndShowClamped)
+{
+    const BarCase& row = GetParam();
+    Athlete athlete;
+    std::int32_t BarPositions::*position = nullptr;
+    switch (row.bar) {
+    case Bar::Speed:
+        athlete.speed = row.value;
+        position = &BarPositions::speed;
+        break;
+    case Bar::Stamina:
+        athlete.stamina = row.value;
+        position = &BarPositions::stamina;
+        break;
+    case Bar::Technique:
+        athlete.technique = row.value;
+        position = &BarPositions::technique;
+        break;
+    case Bar::Tired:
+        athlete.tired = row.value;
+        position = &BarPositions::tired;
+        break;
+    }
+    refreshBars(athlete);
+
+    EXPECT_EQ(athlete.bars.*position, row.position);
+    EXPECT_EQ(shownBarValue(athlete.bars.*position), row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtAndBeyondTheLimits, BarRefresh,
+    testing::Values(BarCase{"speed19999", Bar::Speed, 19999, 99, 99}, BarCase{"speed20000", Bar::Speed, 20000, 100, 100},
+                    BarCase{"speed40000", Bar::Speed, 40000, 200, 100}, BarCase{"speed199", Bar::Speed, 199, 0, 0},
+                    BarCase{"speedMinus199", Bar::Speed, -199, 0, 0}, BarCase{"speedMinus200", Bar::Speed, -200, -1, 0},
+                    BarCase{"speedMinus20000", Bar::Speed, -20000, -100, 0},
+                    BarCase{"stamina19999", Bar::Stamina, 19999, 99, 99}, BarCase{"stamina20000", Bar::Stamina, 20000, 100, 100},
+                    BarCase{"stamina40000", Bar::Stamina, 40000, 200, 100},
+                    BarCase{"staminaMinus399", Bar::Stamina, -399, -1, 0},
+                    BarCase{"technique19999", Bar::Technique, 19999, 99, 99},
+                    BarCase{"technique20000", Bar::Technique, 20000, 100, 100},
+                    BarCase{"technique40000", Bar::Technique, 40000, 200, 100},
+                    BarCase{"techniqueMinus250", Bar::Technique, -250, -1, 0},
+                    BarCase{"tired9999", Bar::Tired, 9999, 99, 99}, BarCase{"tired10000", Bar::Tired, 10000, 100, 100},
+                    BarCase{"tired25000", Bar::Tired, 25000, 250, 100}, BarCase{"tiredMinus99", Bar::Tired, -99, 0, 0},
+                    BarCase{"tiredMinus100", Bar::Tired, -100, -1, 0}),
+    test::RowName{});
+
+} // namespace
+} // namespace plovant
