@@ -1,21 +1,269 @@
 #include "race_window.h"
 
+#include "artwork.h"
+#include "athlete.h"
+#include "game_font.h"
 #include "lane_table.h"
+#include "pixel_image.h"
+#include "race_setup.h"
+#include "race_tick.h"
 
-// Placeholder until the race window lands.
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstring>
+
 namespace {
-std::int32_t g_rank = 0;
-}
+constexpr QRect kWindowRect(202, 115, 620, 418);
+constexpr QSize kSurfaceSize(601, 401);
+constexpr QPoint kBgAt(0, 0);
+constexpr QPoint kFrontAt(8, 8);
+constexpr QPoint kBackAt(16, 16);
+constexpr QRect kStaminaBarRect(56, 24, 150, 17);
+constexpr QRect kEndButtonRect(248, 368, 75, 25);
+constexpr int kDefaultTickMs = 100;
 
-TForm2::TForm2(plovant::RaceState& race, const plovant::Athlete&, plovant::RandomSource&, QWidget* parent)
-    : QDialog(parent)
+int g_tickIntervalMs = kDefaultTickMs;
+
+// Both images are the same size and format, so a whole-surface copy is one
+// block of memory; it keeps the tick free of allocations.
+void copySurface(const QImage& from, QImage& to)
 {
-    g_rank = race.rank;
+    Q_ASSERT(from.size() == to.size() && from.format() == to.format());
+    std::memcpy(to.bits(), from.constBits(), static_cast<std::size_t>(from.sizeInBytes()));
 }
 
-TForm2::~TForm2() = default;
+QString poolName(const QString& meetName)
+{
+    return meetName.isEmpty() ? QStringLiteral("プール") : meetName + QStringLiteral("のプール");
+}
+} // namespace
+
+TForm2::TForm2(plovant::RaceState& race, const plovant::Athlete& athlete, plovant::RandomSource& random,
+               QWidget* parent)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), race_(race), athlete_(athlete), random_(random)
+{
+    buildControls();
+    FormCreate();
+}
+
+TForm2::~TForm2()
+{
+    Timer1->stop();
+    if (uraPainter_.isActive())
+        uraPainter_.end();
+}
+
+void TForm2::setTickIntervalForTesting(int ms)
+{
+    g_tickIntervalMs = ms < 0 ? 0 : ms;
+}
+
+int TForm2::tickInterval()
+{
+    return g_tickIntervalMs;
+}
+
+void TForm2::buildControls()
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("PLOVANT"));
+    setWindowModality(Qt::ApplicationModal);
+    setGeometry(kWindowRect);
+    setFixedSize(kWindowRect.size());
+    setFont(gameFont());
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+
+    // Created in stacking order: the images at the bottom, the labels over them.
+    bg = new PixelImage(QStringLiteral("bg"), kSurfaceSize, this);
+    bg->move(kBgAt);
+    bg->hide();
+    {
+        QPainter painter(&bg->surface());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, plovant::art::poolPicture());
+    }
+    bg->markDrawn();
+
+    omote = new PixelImage(QStringLiteral("omote"), kSurfaceSize, this);
+    omote->move(kFrontAt);
+    ura = new PixelImage(QStringLiteral("ura"), kSurfaceSize, this);
+    ura->move(kBackAt);
+    ura->hide();
+
+    sprites_ = plovant::art::spriteSheet().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+    Label1 = makeLabel("Label1", {528, 24}, QStringLiteral("Label1"));
+    Label2 = makeLabel("Label2", {16, 24}, QStringLiteral("スタミナ"));
+    Label3 = makeLabel("Label3", {248, 24}, QString());
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(kStaminaBarRect);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setAccessibleName(QStringLiteral("スタミナ 0"));
+    ProgressBar1->raise();
+
+    Button1 = new QPushButton(QStringLiteral("終了"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(kEndButtonRect);
+    Button1->setAccessibleName(QStringLiteral("終了"));
+    Button1->setEnabled(false);
+    Button1->hide();
+    Button1->raise();
+    connect(Button1, &QPushButton::clicked, this, [this] { done(kEndResult); });
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(g_tickIntervalMs);
+    connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
+}
+
+QLabel* TForm2::makeLabel(const char* name, QPoint at, const QString& text)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QString::fromLatin1(name));
+    // Opaque: a small box of the window's face over the picture.
+    label->setAutoFillBackground(true);
+    label->move(at);
+    label->setAccessibleName(text);
+    label->adjustSize();
+    return label;
+}
+
+void TForm2::FormCreate()
+{
+    plovant::raceSetup(race_, athlete_, random_);
+    rank_ = race_.rank;
+    const QString meetName = QString::fromStdString(race_.meetName);
+    Label3->setText(meetName);
+    Label3->setAccessibleName(meetName);
+    Label3->adjustSize();
+    omote->setAccessibleName(poolName(meetName));
+    Timer1->start();
+}
 
 std::int32_t TForm2::rank() const
 {
-    return g_rank;
+    return rank_;
+}
+
+void TForm2::Timer1Timer()
+{
+    // The lane table is shared with every later race: a window whose race is
+    // over must never move a lane again.
+    if (runOver_ || finishShown_)
+        return;
+    plovant::raceTick(race_, athlete_, *this);
+}
+
+void TForm2::copyBackground()
+{
+    if (uraPainter_.isActive())
+        uraPainter_.end();
+    copySurface(bg->surface(), ura->surface());
+    ura->markDrawn();
+    uraPainter_.begin(&ura->surface());
+}
+
+void TForm2::drawSprite(std::int32_t frame, std::int32_t x, std::int32_t y)
+{
+    if (frame < 0 || frame >= plovant::art::kSpriteFrameCount)
+        return;
+    if (!uraPainter_.isActive())
+        uraPainter_.begin(&ura->surface());
+    constexpr int size = plovant::art::kSpriteSize;
+    // The painter clips to ura's surface; the alpha is the sprite's mask.
+    uraPainter_.drawImage(QPoint(x, y), sprites_, QRect(frame * size, 0, size, size));
+}
+
+void TForm2::showStamina(std::int32_t percent)
+{
+    const std::int32_t shown = plovant::shownBarValue(percent);
+    if (shown == shownStamina_)
+        return;
+    shownStamina_ = shown;
+    ProgressBar1->setValue(shown);
+    ProgressBar1->setAccessibleName(QStringLiteral("スタミナ %1").arg(shown));
+}
+
+void TForm2::showPlace(std::int32_t place)
+{
+    rank_ = place;
+    if (place == shownPlace_)
+        return;
+    shownPlace_ = place;
+    const QString text = QString::number(place) + QStringLiteral("位");
+    Label1->setText(text);
+    Label1->setAccessibleName(text);
+    Label1->adjustSize();
+}
+
+void TForm2::copyToFront()
+{
+    if (uraPainter_.isActive())
+        uraPainter_.end();
+    copySurface(ura->surface(), omote->surface());
+    omote->markDrawn();
+    omote->update();
+}
+
+void TForm2::presentFinish()
+{
+    omote->hide();
+    Timer1->stop();
+    finishShown_ = true;
+    Button1->setEnabled(true);
+    Button1->setDefault(true);
+    Button1->show();
+    Button1->setFocus();
+}
+
+void TForm2::done(int result)
+{
+    Timer1->stop();
+    runOver_ = true;
+    QDialog::done(result);
+}
+
+void TForm2::reject()
+{
+    if (finishShown_)
+        done(kEndResult);
+}
+
+void TForm2::closeEvent(QCloseEvent* event)
+{
+    if (!finishShown_) {
+        event->ignore();
+        return;
+    }
+    done(kEndResult);
+    event->accept();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // Before the finish these keys do nothing; after it they are End.
+        if (finishShown_)
+            Button1->click();
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
 }

@@ -1,8 +1,18 @@
 #pragma once
 
+#include "race_canvas.h"
+
 #include <QDialog>
+#include <QImage>
+#include <QPainter>
 
 #include <cstdint>
+
+class PixelImage;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
 
 namespace plovant {
 struct Athlete;
@@ -11,15 +21,74 @@ class RandomSource;
 } // namespace plovant
 
 // The race window. Its creation sets the race up on the record's meet
-// parameters and starts the 100 ms race timer; End (shown at the finish)
-// ends its modal run with result 1.
-class TForm2 : public QDialog {
+// parameters and starts the 100 ms race timer; each tick draws the pool on
+// the back buffer `ura` and copies it to the visible `omote`. At the finish
+// the pool vanishes and End ends the modal run with result 1. Until then the
+// window cannot be closed: a race abandoned half-way would hand the caller
+// whatever place the last tick left.
+class TForm2 : public QDialog, public plovant::RaceCanvas {
     Q_OBJECT
 public:
+    static constexpr int kEndResult = 1;
+
     TForm2(plovant::RaceState& race, const plovant::Athlete& athlete, plovant::RandomSource& random,
            QWidget* parent = nullptr);
     ~TForm2() override;
 
-    // The athlete's place as the last tick left it.
+    // The athlete's place as this window's last tick left it.
     std::int32_t rank() const;
+    // Whether the finish has been presented (End shown, timer stopped).
+    bool finishShown() const { return finishShown_; }
+
+    // Tests run whole careers faster than 10 ticks a second; the game never
+    // calls this. Applies to windows created afterwards.
+    static void setTickIntervalForTesting(int ms);
+    static int tickInterval();
+
+    // The tick's drawing, on the window's own images.
+    void copyBackground() override;
+    void drawSprite(std::int32_t frame, std::int32_t x, std::int32_t y) override;
+    void showStamina(std::int32_t percent) override;
+    void showPlace(std::int32_t place) override;
+    void copyToFront() override;
+    void presentFinish() override;
+
+public slots:
+    // One race tick; the timer's event, callable directly by tests.
+    void Timer1Timer();
+    void done(int result) override;
+    // Esc: refused until the finish, then the same as End.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormCreate();
+    void buildControls();
+    QLabel* makeLabel(const char* name, QPoint at, const QString& text);
+
+    plovant::RaceState& race_;
+    const plovant::Athlete& athlete_;
+    plovant::RandomSource& random_;
+
+    PixelImage* bg = nullptr;
+    PixelImage* omote = nullptr;
+    PixelImage* ura = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    QImage sprites_;      // premultiplied once, for fast masked drawing
+    QPainter uraPainter_; // open on ura from the background copy to the front copy
+
+    std::int32_t rank_ = 0;
+    std::int32_t shownStamina_ = -1; // what the bar and Label1 show, to skip
+    std::int32_t shownPlace_ = -1;   // updates that change nothing
+    bool finishShown_ = false;
+    bool runOver_ = false;
 };

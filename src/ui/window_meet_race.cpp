@@ -1,10 +1,18 @@
 #include "window_meet_race.h"
 
+#include "lane_table.h"
 #include "race_window.h"
+
+#include <QPointer>
 
 std::int32_t WindowMeetRace::raceMeet(const plovant::Athlete& athlete)
 {
-    TForm2 window(race_, athlete, random_, owner_);
-    window.exec();
-    return window.rank();
+    // A top-level, application-modal window over the main window; the owner
+    // only keeps it stacked above. QPointer: should the owner go first, it
+    // takes the window with it.
+    QPointer<TForm2> window = new TForm2(race_, athlete, random_, owner_);
+    window->exec();
+    const std::int32_t place = window ? window->rank() : race_.rank;
+    delete window;
+    return place;
 }

@@ -1,0 +1,33 @@
+#include "pixel_image.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+
+PixelImage::PixelImage(const QString& name, QSize surfaceSize, QWidget* parent)
+    : QWidget(parent), surface_(surfaceSize, QImage::Format_RGB32)
+{
+    setObjectName(name);
+    surface_.fill(Qt::white);
+    setFixedSize(surfaceSize);
+}
+
+void PixelImage::markDrawn()
+{
+    if (hasPicture_)
+        return;
+    hasPicture_ = true;
+    // The picture covers the whole widget: nothing behind it needs painting.
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+}
+
+void PixelImage::paintEvent(QPaintEvent* event)
+{
+    if (!hasPicture_)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // The target rectangle is in logical pixels, so on a scaled screen each
+    // picture pixel becomes an exact block of device pixels.
+    const QRect dirty = event->rect() & surface_.rect();
+    painter.drawImage(dirty, surface_, dirty);
+}

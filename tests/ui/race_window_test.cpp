@@ -1,0 +1,524 @@
+// The race window, offscreen: its controls, the tick's drawing on its images,
+// the finish, the keys that may and may not end it, and its meet seam.
+
+#include "artwork.h"
+#include "athlete.h"
+#include "game_font.h"
+#include "headless_race.h"
+#include "lane_table.h"
+#include "pixel_image.h"
+#include "race_canvas.h"
+#include "race_tick.h"
+#include "race_window.h"
+#include "random_source.h"
+#include "window_meet_race.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kSeed = 7;
+// Short enough to finish in a few dozen ticks with a fresh athlete.
+constexpr std::int32_t kShortRace = 150000;
+constexpr int kTickBound = 100000;
+
+// A fresh athlete entered in a race of the given size.
+struct RaceRecord {
+    explicit RaceRecord(std::int32_t lastLane = 4, std::int32_t raceLength = kShortRace)
+    {
+        plovant::createAthlete(athlete, random);
+        athlete.rivalBase = 2500;
+        athlete.lastLane = lastLane;
+        athlete.raceLength = raceLength;
+        athlete.meetName = "日本選手権";
+    }
+    plovant::SeededRandomSource random{kSeed};
+    plovant::Athlete athlete;
+    plovant::RaceState race;
+};
+
+// A window whose timer the test drives by hand.
+std::unique_ptr<TForm2> handDrivenWindow(RaceRecord& record)
+{
+    auto window = std::make_unique<TForm2>(record.race, record.athlete, record.random);
+    window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    return window;
+}
+
+bool tickToFinish(TForm2& window)
+{
+    for (int tick = 0; tick < kTickBound && !window.finishShown(); ++tick)
+        window.Timer1Timer();
+    return window.finishShown();
+}
+
+template <class T>
+T* control(const QWidget& window, const char* name)
+{
+    return window.findChild<T*>(QString::fromLatin1(name));
+}
+
+PixelImage* image(const QWidget& window, const char* name)
+{
+    return control<PixelImage>(window, name);
+}
+
+// Forwards the tick's drawing to the window and remembers where sprites went.
+class SpriteRecorder final : public plovant::RaceCanvas {
+public:
+    explicit SpriteRecorder(TForm2& window) : window_(window) {}
+    struct Sprite {
+        std::int32_t frame, x, y;
+    };
+    std::vector<Sprite> sprites;
+
+    void copyBackground() override
+    {
+        sprites.clear();
+        window_.copyBackground();
+    }
+    void drawSprite(std::int32_t frame, std::int32_t x, std::int32_t y) override
+    {
+        sprites.push_back({frame, x, y});
+        window_.drawSprite(frame, x, y);
+    }
+    void showStamina(std::int32_t percent) override { window_.showStamina(percent); }
+    void showPlace(std::int32_t place) override { window_.showPlace(place); }
+    void copyToFront() override { window_.copyToFront(); }
+    void presentFinish() override { window_.presentFinish(); }
+
+private:
+    TForm2& window_;
+};
+
+QImage composedPicture(const QImage& background, const std::vector<SpriteRecorder::Sprite>& sprites)
+{
+    QImage expected = background.copy();
+    const QImage sheet = plovant::art::spriteSheet().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&expected);
+    for (const auto& sprite : sprites) {
+        painter.drawImage(QPoint(sprite.x, sprite.y), sheet,
+                          QRect(sprite.frame * plovant::art::kSpriteSize, 0, plovant::art::kSpriteSize,
+                                plovant::art::kSpriteSize));
+    }
+    return expected;
+}
+
+QColor faceColour(const QWidget& window)
+{
+    return window.palette().color(QPalette::Button);
+}
+
+} // namespace
+
+class RaceWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { TForm2::setTickIntervalForTesting(100); }
+
+    void theWindowIsAFramelessModalDialogOfTheGivenSize();
+    void everyControlStartsAsDesigned_data();
+    void everyControlStartsAsDesigned();
+    void theTimerTicksTenTimesASecondOnceCreated();
+    void beforeTheFirstTickThePoolIsBlankAndTheFaceShows();
+    void theStaminaBarShowsZeroToHundred_data();
+    void theStaminaBarShowsZeroToHundred();
+    void aTickCopiesTheBackBufferToTheFront();
+    void aFourLaneRaceDrawsOnlyInTheTopFourLanes();
+    void theFinishHidesThePoolKeepsThePlaceAndShowsEnd();
+    void accessibleNamesFollowTheRace();
+    void keysAndCloseEndTheRunOnlyAfterTheFinish_data();
+    void keysAndCloseEndTheRunOnlyAfterTheFinish();
+    void endEndsTheRunWithResultOne();
+    void noLaneMovesAfterTheModalRunIsOver();
+    void theHiddenStartupWindowRunsItsSingleTickUnseen();
+    void theMeetSeamReturnsThePlaceOfAScriptedRace();
+    void theFrontImageIsShownPixelForPixel();
+    void pixelArtStaysSharpAtScale();
+};
+
+void RaceWindowTest::theWindowIsAFramelessModalDialogOfTheGivenSize()
+{
+    RaceRecord record;
+    auto window = handDrivenWindow(record);
+    QCOMPARE(window->windowTitle(), QStringLiteral("PLOVANT"));
+    QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(window->isWindow());
+    QCOMPARE(window->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(window->geometry(), QRect(202, 115, 620, 418));
+    QCOMPARE(window->palette().color(QPalette::Window), faceColour(*window));
+    QCOMPARE(window->font().families(), gameFont().families());
+    QCOMPARE(window->font().pixelSize(), 12);
+}
+
+void RaceWindowTest::everyControlStartsAsDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry"); // an empty size: only the place is fixed
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("bg") << "bg" << QRect(0, 0, 601, 401) << QString() << false << true;
+    QTest::newRow("omote") << "omote" << QRect(8, 8, 601, 401) << QString() << true << true;
+    QTest::newRow("ura") << "ura" << QRect(16, 16, 601, 401) << QString() << false << true;
+    QTest::newRow("Label1") << "Label1" << QRect(528, 24, 0, 0) << "Label1" << true << true;
+    QTest::newRow("Label2") << "Label2" << QRect(16, 24, 0, 0) << "スタミナ" << true << true;
+    QTest::newRow("Label3") << "Label3" << QRect(248, 24, 0, 0) << "日本選手権" << true << true;
+    QTest::newRow("ProgressBar1") << "ProgressBar1" << QRect(56, 24, 150, 17) << QString() << true << true;
+    QTest::newRow("Button1") << "Button1" << QRect(248, 368, 75, 25) << "終了" << false << false;
+}
+
+void RaceWindowTest::everyControlStartsAsDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+
+    RaceRecord record;
+    auto window = handDrivenWindow(record);
+    auto* widget = window->findChild<QWidget*>(name);
+    QVERIFY(widget != nullptr);
+    if (geometry.isEmpty())
+        QCOMPARE(widget->pos(), geometry.topLeft());
+    else
+        QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(widget->isVisibleTo(window.get()), visible);
+    QCOMPARE(widget->isEnabled(), enabled);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QCOMPARE(label->text(), text);
+        QVERIFY(label->autoFillBackground());
+        QCOMPARE(label->size(), label->sizeHint());
+    }
+    if (auto* button = qobject_cast<QPushButton*>(widget))
+        QCOMPARE(button->text(), text);
+    if (auto* bar = qobject_cast<QProgressBar*>(widget)) {
+        QCOMPARE(bar->minimum(), 0);
+        QCOMPARE(bar->maximum(), 100);
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(!bar->isTextVisible());
+    }
+}
+
+void RaceWindowTest::theTimerTicksTenTimesASecondOnceCreated()
+{
+    RaceRecord record;
+    TForm2 window(record.race, record.athlete, record.random);
+    auto* timer = control<QTimer>(window, "Timer1");
+    QVERIFY(timer != nullptr);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 100);
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+}
+
+void RaceWindowTest::beforeTheFirstTickThePoolIsBlankAndTheFaceShows()
+{
+    RaceRecord record;
+    auto window = handDrivenWindow(record);
+    QVERIFY(!image(*window, "omote")->hasPicture());
+    const QImage face = window->grab().toImage();
+    const QPoint poolMiddle = image(*window, "omote")->geometry().center();
+    QCOMPARE(face.pixelColor(poolMiddle), faceColour(*window));
+
+    window->Timer1Timer();
+    QVERIFY(image(*window, "omote")->hasPicture());
+    const QImage pool = window->grab().toImage();
+    QCOMPARE(pool.pixelColor(poolMiddle), image(*window, "ura")->surface().pixelColor(poolMiddle - QPoint(8, 8)));
+}
+
+void RaceWindowTest::theStaminaBarShowsZeroToHundred_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("below empty") << -40 << 0;
+    QTest::newRow("empty") << 0 << 0;
+    QTest::newRow("part") << 57 << 57;
+    QTest::newRow("full") << 100 << 100;
+    QTest::newRow("above full") << 250 << 100;
+}
+
+void RaceWindowTest::theStaminaBarShowsZeroToHundred()
+{
+    QFETCH(int, percent);
+    QFETCH(int, shown);
+    RaceRecord record;
+    auto window = handDrivenWindow(record);
+    window->showStamina(percent == 0 ? 1 : 0); // make sure the value below is a change
+    window->showStamina(percent);
+    auto* bar = control<QProgressBar>(*window, "ProgressBar1");
+    QCOMPARE(bar->value(), shown);
+    QCOMPARE(bar->accessibleName(), QStringLiteral("スタミナ %1").arg(shown));
+}
+
+void RaceWindowTest::aTickCopiesTheBackBufferToTheFront()
+{
+    RaceRecord record;
+    auto window = handDrivenWindow(record);
+    for (int tick = 0; tick < 3; ++tick) {
+        window->Timer1Timer();
+        QCOMPARE(image(*window, "omote")->surface(), image(*window, "ura")->surface());
+    }
+    QCOMPARE(image(*window, "omote")->surface().size(), QSize(601, 401));
+}
+
+void RaceWindowTest::aFourLaneRaceDrawsOnlyInTheTopFourLanes()
+{
+    RaceRecord record(3);
+    auto window = handDrivenWindow(record);
+    SpriteRecorder recorder(*window);
+    const QImage& background = image(*window, "bg")->surface();
+    const QImage& back = image(*window, "ura")->surface();
+    const int firstUnusedLaneTop = plovant::kSpriteTopY + 4 * plovant::kLanePitch;
+
+    bool sawEveryLane = false;
+    for (int tick = 0; tick < 12 && !record.race.finished; ++tick) {
+        plovant::raceTick(record.race, record.athlete, recorder);
+        QCOMPARE(back, composedPicture(background, recorder.sprites));
+        for (const auto& sprite : recorder.sprites)
+            QVERIFY2(sprite.y < firstUnusedLaneTop, qPrintable(QString::number(sprite.y)));
+        sawEveryLane = sawEveryLane || recorder.sprites.size() == 4;
+        const QRect unusedLanes(0, firstUnusedLaneTop, back.width(), back.height() - firstUnusedLaneTop);
+        QCOMPARE(back.copy(unusedLanes), background.copy(unusedLanes));
+    }
+    QVERIFY(sawEveryLane);
+}
+
+void RaceWindowTest::theFinishHidesThePoolKeepsThePlaceAndShowsEnd()
+{
+    RaceRecord record;
+    auto window = handDrivenWindow(record);
+    auto* end = control<QPushButton>(*window, "Button1");
+    window->Timer1Timer();
+    QVERIFY(!window->finishShown());
+    QVERIFY(!end->isVisibleTo(window.get()));
+    QVERIFY(!end->isEnabled());
+    QVERIFY(image(*window, "omote")->isVisibleTo(window.get()));
+
+    QVERIFY(tickToFinish(*window));
+    QVERIFY(record.race.finished);
+    QVERIFY(!image(*window, "omote")->isVisibleTo(window.get()));
+    QVERIFY(end->isVisibleTo(window.get()));
+    QVERIFY(end->isEnabled());
+    QVERIFY(end->isDefault());
+    QVERIFY(!control<QTimer>(*window, "Timer1")->isActive());
+    QCOMPARE(window->rank(), record.race.rank);
+    QCOMPARE(control<QLabel>(*window, "Label1")->text(), QString::number(record.race.rank) + QStringLiteral("位"));
+}
+
+void RaceWindowTest::accessibleNamesFollowTheRace()
+{
+    RaceRecord record;
+    auto window = handDrivenWindow(record);
+    window->Timer1Timer();
+    const QString place = QString::number(record.race.rank) + QStringLiteral("位");
+    QCOMPARE(control<QLabel>(*window, "Label1")->accessibleName(), place);
+    QCOMPARE(control<QProgressBar>(*window, "ProgressBar1")->accessibleName(),
+             QStringLiteral("スタミナ %1").arg(plovant::shownBarValue(record.race.staminaPercent)));
+    QCOMPARE(control<QLabel>(*window, "Label3")->accessibleName(), QStringLiteral("日本選手権"));
+    QCOMPARE(control<QPushButton>(*window, "Button1")->accessibleName(), QStringLiteral("終了"));
+    QVERIFY(image(*window, "omote")->accessibleName().contains(QStringLiteral("日本選手権")));
+}
+
+void RaceWindowTest::keysAndCloseEndTheRunOnlyAfterTheFinish_data()
+{
+    QTest::addColumn<int>("key"); // 0: the window manager's close, -1: a reject() from elsewhere
+    QTest::addColumn<bool>("toEndButton");
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << false;
+    QTest::newRow("Space") << int(Qt::Key_Space) << false;
+    QTest::newRow("Enter on End") << int(Qt::Key_Return) << true;
+    QTest::newRow("Space on End") << int(Qt::Key_Space) << true;
+    QTest::newRow("close") << 0 << false;
+    QTest::newRow("reject") << -1 << false;
+}
+
+void RaceWindowTest::keysAndCloseEndTheRunOnlyAfterTheFinish()
+{
+    QFETCH(int, key);
+    QFETCH(bool, toEndButton);
+    RaceRecord record;
+    auto window = handDrivenWindow(record);
+    QSignalSpy finished(window.get(), &QDialog::finished);
+    window->open();
+    auto* end = control<QPushButton>(*window, "Button1");
+    const auto press = [&] {
+        if (key == 0)
+            window->close();
+        else if (key < 0)
+            window->reject();
+        else
+            QTest::keyClick(toEndButton ? static_cast<QWidget*>(end) : window.get(), Qt::Key(key));
+    };
+
+    window->Timer1Timer();
+    press();
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(window->isVisible());
+
+    QVERIFY(tickToFinish(*window));
+    press();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), 1);
+    QVERIFY(!window->isVisible());
+}
+
+void RaceWindowTest::endEndsTheRunWithResultOne()
+{
+    RaceRecord record;
+    auto window = handDrivenWindow(record);
+    QSignalSpy finished(window.get(), &QDialog::finished);
+    window->open();
+    QVERIFY(tickToFinish(*window));
+    QTest::mouseClick(control<QPushButton>(*window, "Button1"), Qt::LeftButton);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(window->result(), 1);
+}
+
+void RaceWindowTest::noLaneMovesAfterTheModalRunIsOver()
+{
+    RaceRecord record;
+    auto early = handDrivenWindow(record);
+    early->open();
+    early->Timer1Timer();
+    early->done(0); // ended from outside before the finish
+    QVERIFY(!control<QTimer>(*early, "Timer1")->isActive());
+    const plovant::LaneTable before = record.race.lanes;
+    early->Timer1Timer();
+    QCOMPARE(record.race.lanes.laneDistance, before.laneDistance);
+
+    // The next race shares the lane table: the old window must not move it.
+    auto next = handDrivenWindow(record);
+    const plovant::LaneTable fresh = record.race.lanes;
+    early->Timer1Timer();
+    QCOMPARE(record.race.lanes.laneDistance, fresh.laneDistance);
+    QCOMPARE(record.race.ticks, 0);
+
+    // Nor may a finished one, whose race is over but not its window.
+    QVERIFY(tickToFinish(*next));
+    auto third = handDrivenWindow(record);
+    const plovant::LaneTable third0 = record.race.lanes;
+    next->Timer1Timer();
+    QCOMPARE(record.race.lanes.laneDistance, third0.laneDistance);
+}
+
+void RaceWindowTest::theHiddenStartupWindowRunsItsSingleTickUnseen()
+{
+    plovant::SeededRandomSource random(kSeed);
+    plovant::Athlete athlete;
+    plovant::createAthlete(athlete, random);
+    plovant::RaceState race;
+    TForm2 hiddenRace(race, athlete, random);
+
+    QTRY_VERIFY_WITH_TIMEOUT(hiddenRace.finishShown(), 5000);
+    QVERIFY(!hiddenRace.isVisible());
+    QCOMPARE(race.ticks, 1);
+    QVERIFY(!control<QTimer>(hiddenRace, "Timer1")->isActive());
+
+    plovant::SeededRandomSource sameRandom(kSeed);
+    plovant::Athlete sameAthlete;
+    plovant::createAthlete(sameAthlete, sameRandom);
+    plovant::RaceState headless;
+    plovant::runStartupRace(headless, sameAthlete, sameRandom);
+    QCOMPARE(race.lanes.laneSpeed[0], headless.lanes.laneSpeed[0]);
+}
+
+void RaceWindowTest::theMeetSeamReturnsThePlaceOfAScriptedRace()
+{
+    TForm2::setTickIntervalForTesting(1);
+    RaceRecord record;
+    QWidget owner;
+    WindowMeetRace seam(record.race, record.random, &owner);
+
+    // Presses End as soon as it appears; gives up instead of hanging.
+    bool sawModalWindow = false;
+    bool gaveUp = false;
+    QTimer presser;
+    presser.setInterval(5);
+    connect(&presser, &QTimer::timeout, this, [&] {
+        auto* window = qobject_cast<TForm2*>(QApplication::activeModalWidget());
+        if (window == nullptr)
+            return;
+        sawModalWindow = window->isWindow() && window->windowModality() == Qt::ApplicationModal;
+        auto* end = control<QPushButton>(*window, "Button1");
+        if (end->isVisible() && end->isEnabled())
+            end->click();
+    });
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    connect(&fallback, &QTimer::timeout, this, [&] {
+        gaveUp = true;
+        if (auto* window = qobject_cast<TForm2*>(QApplication::activeModalWidget()))
+            window->done(0);
+    });
+    presser.start();
+    fallback.start(30000);
+
+    const std::int32_t place = seam.raceMeet(record.athlete);
+    QVERIFY(!gaveUp);
+    QVERIFY(sawModalWindow);
+    QVERIFY(record.race.finished);
+    QVERIFY(owner.findChildren<TForm2*>().isEmpty());
+
+    RaceRecord same;
+    plovant::NullRaceCanvas canvas;
+    QCOMPARE(place, plovant::runRaceToFinish(same.race, same.athlete, same.random, canvas));
+}
+
+void RaceWindowTest::theFrontImageIsShownPixelForPixel()
+{
+    if (qApp->devicePixelRatio() != 1.0)
+        QSKIP("checked at scale 1");
+    RaceRecord record;
+    auto window = handDrivenWindow(record);
+    window->Timer1Timer();
+    const QImage shown = image(*window, "omote")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, image(*window, "omote")->surface());
+}
+
+void RaceWindowTest::pixelArtStaysSharpAtScale()
+{
+    RaceRecord record;
+    auto window = handDrivenWindow(record);
+    window->Timer1Timer();
+    PixelImage* front = image(*window, "omote");
+    if (front->devicePixelRatioF() != 2.0)
+        QSKIP("needs QT_SCALE_FACTOR=2");
+
+    // A one-pixel checkerboard is what smoothing would blur first.
+    QImage& surface = front->surface();
+    for (int y = 0; y < surface.height(); ++y) {
+        for (int x = 0; x < surface.width(); ++x)
+            surface.setPixel(x, y, (x + y) % 2 == 0 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+    }
+    const QPixmap grabbed = front->grab();
+    QCOMPARE(grabbed.devicePixelRatio(), 2.0);
+    const QImage shown = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), QSize(1202, 802));
+    for (int y = 0; y < surface.height(); ++y) {
+        for (int x = 0; x < surface.width(); ++x) {
+            const QRgb expected = surface.pixel(x, y);
+            for (int dy = 0; dy < 2; ++dy) {
+                for (int dx = 0; dx < 2; ++dx) {
+                    if (shown.pixel(2 * x + dx, 2 * y + dy) != expected)
+                        QFAIL(qPrintable(QStringLiteral("blended at %1, %2").arg(x).arg(y)));
+                }
+            }
+        }
+    }
+}
+
+QTEST_MAIN(RaceWindowTest)
+#include "race_window_test.moc"
