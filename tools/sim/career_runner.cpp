@@ -1,0 +1,118 @@
+#include "career_runner.h"
+
+#include "calendar_date.h"
+#include "race_canvas.h"
+#include "race_setup.h"
+#include "race_tick.h"
+
+namespace plovant::sim {
+
+std::int32_t TracingRandomSource::R(std::int32_t n)
+{
+    const std::int32_t value = inner_.R(n);
+    if (observer_ != nullptr)
+        observer_->drawn(n, value);
+    return value;
+}
+
+// A meet's race as the race window runs it: set up, then ticked until the
+// athlete reaches the wall, with every step shown to the observer.
+class CareerRunner::RecordingMeetRace final : public MeetRace {
+public:
+    explicit RecordingMeetRace(CareerRunner& runner) : runner_(runner) {}
+
+    std::int32_t raceMeet(const Athlete& athlete) override
+    {
+        RaceState& race = runner_.race_;
+        NullRaceCanvas canvas;
+        raceSetup(race, athlete, runner_.random_);
+        if (runner_.observer_ != nullptr)
+            runner_.observer_->raceSetUp(race, athlete);
+        while (!race.finished) {
+            raceTick(race, athlete, canvas);
+            if (runner_.observer_ != nullptr)
+                runner_.observer_->raceTicked(race);
+        }
+        if (runner_.observer_ != nullptr)
+            runner_.observer_->meetRaced(race);
+        RaceRecord result;
+        result.year = athlete.year;
+        result.rank = race.rank;
+        result.ticks = race.ticks;
+        result.rescued = race.rescued;
+        runner_.record_.races.push_back(result);
+        return race.rank;
+    }
+
+private:
+    CareerRunner& runner_;
+};
+
+CareerRunner::CareerRunner(RandomSource& random, TrainingPlan& plan, CareerObserver* observer, bool keepDays)
+    : plan_(plan), observer_(observer), keepDays_(keepDays), random_(random, observer)
+{
+}
+
+void CareerRunner::start()
+{
+    createAthlete(athlete_, random_);
+    if (observer_ != nullptr)
+        observer_->started(athlete_);
+    keepDay();
+
+    // The hidden race window of start-up: its set-up and its single tick,
+    // which leave lane 0 the speed every later race starts from.
+    NullRaceCanvas canvas;
+    raceSetup(race_, athlete_, random_);
+    if (observer_ != nullptr)
+        observer_->raceSetUp(race_, athlete_);
+    raceTick(race_, athlete_, canvas);
+    if (observer_ != nullptr)
+        observer_->raceTicked(race_);
+}
+
+DayOutcome CareerRunner::playOneDay()
+{
+    const TrainingSelection boxes = plan_.boxesFor(athlete_);
+    RecordingMeetRace meetRace(*this);
+    const DayOutcome outcome = playDay(athlete_, boxes, meetRace);
+    if (outcome.meet != nullptr && !record_.races.empty())
+        record_.races.back().kind = outcome.meet->kind;
+    if (observer_ != nullptr)
+        observer_->dayPlayed(athlete_, outcome);
+    if (outcome.advanced)
+        keepDay();
+    return outcome;
+}
+
+void CareerRunner::playToEnd()
+{
+    while (athlete_.menuEnabled)
+        playOneDay();
+}
+
+CareerRecord CareerRunner::takeRecord()
+{
+    record_.finalAthlete = athlete_;
+    return std::move(record_);
+}
+
+void CareerRunner::keepDay()
+{
+    if (!keepDays_)
+        return;
+    record_.days.push_back({dateOf(athlete_).dayNumber(), athlete_.speed, athlete_.stamina, athlete_.technique, athlete_.tired});
+}
+
+CareerRecord playCareer(std::uint32_t seed, TrainingPlan& plan, CareerObserver* observer, bool keepDays)
+{
+    SeededRandomSource random(seed);
+    CareerRunner runner(random, plan, observer, keepDays);
+    runner.start();
+    runner.playToEnd();
+    CareerRecord record = runner.takeRecord();
+    record.seed = seed;
+    return record;
+}
+
+} // namespace plovant::sim

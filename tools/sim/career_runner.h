@@ -1,0 +1,101 @@
+#pragma once
+
+#include "athlete.h"
+#include "career.h"
+#include "lane_table.h"
+#include "meets.h"
+#include "random_source.h"
+#include "training_plan.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace plovant::sim {
+
+// Watches a career as it is played; every hook is optional. The hooks come in
+// the order the game does things (see the trace in --help).
+class CareerObserver {
+public:
+    virtual ~CareerObserver() = default;
+    virtual void drawn(std::int32_t /*n*/, std::int32_t /*value*/) {}
+    virtual void started(const Athlete& /*athlete*/) {}
+    virtual void raceSetUp(const RaceState& /*race*/, const Athlete& /*athlete*/) {}
+    virtual void raceTicked(const RaceState& /*race*/) {}
+    virtual void meetRaced(const RaceState& /*race*/) {}
+    virtual void dayPlayed(const Athlete& /*athlete*/, const DayOutcome& /*outcome*/) {}
+};
+
+// Passes every draw on to the game's source and tells the observer, if any.
+class TracingRandomSource final : public RandomSource {
+public:
+    TracingRandomSource(RandomSource& inner, CareerObserver* observer) : inner_(inner), observer_(observer) {}
+    std::int32_t R(std::int32_t n) override;
+    void seedFromClock() override { inner_.seedFromClock(); }
+
+private:
+    RandomSource& inner_;
+    CareerObserver* observer_;
+};
+
+// One meet's race as the summary needs it.
+struct RaceRecord {
+    MeetKind kind = MeetKind::Local;
+    std::int32_t year = 0;
+    std::int32_t rank = 0;
+    std::int32_t ticks = 0;
+    bool rescued = false;
+};
+
+// The shown stats at the end of a use (or at the start), for the chart.
+struct DayPoint {
+    std::int32_t dayNumber = 0;
+    std::int32_t speed = 0;
+    std::int32_t stamina = 0;
+    std::int32_t technique = 0;
+    std::int32_t tired = 0;
+};
+
+struct CareerRecord {
+    std::uint32_t seed = 0;
+    Athlete finalAthlete;
+    std::vector<RaceRecord> races;
+    std::vector<DayPoint> days; // only when asked for
+};
+
+// Plays one career use by use: the start-up (the athlete and the hidden
+// race), then the menu command until the career ends.
+class CareerRunner {
+public:
+    CareerRunner(RandomSource& random, TrainingPlan& plan, CareerObserver* observer = nullptr, bool keepDays = false);
+    CareerRunner(const CareerRunner&) = delete;
+    CareerRunner& operator=(const CareerRunner&) = delete;
+
+    void start();
+    // One use of the menu command with the plan's boxes for the day.
+    DayOutcome playOneDay();
+    // Plays until the menu command is switched off.
+    void playToEnd();
+
+    const Athlete& athlete() const { return athlete_; }
+    const RaceState& race() const { return race_; }
+    const CareerRecord& record() const { return record_; }
+    CareerRecord takeRecord();
+
+private:
+    class RecordingMeetRace;
+
+    void keepDay();
+
+    TrainingPlan& plan_;
+    CareerObserver* observer_;
+    bool keepDays_;
+    TracingRandomSource random_;
+    Athlete athlete_;
+    RaceState race_;
+    CareerRecord record_;
+};
+
+// One whole career with the game's draws from `seed`.
+CareerRecord playCareer(std::uint32_t seed, TrainingPlan& plan, CareerObserver* observer = nullptr, bool keepDays = false);
+
+} // namespace plovant::sim

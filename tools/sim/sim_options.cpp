@@ -1,0 +1,386 @@
+#include "sim_options.h"
+
+#include <chrono>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <sstream>
+
+namespace plovant::sim {
+
+namespace {
+
+constexpr std::uint64_t kMaxSeed = std::numeric_limits<std::uint32_t>::max();
+
+// Plain decimal digits only: no sign, no spaces, nothing after them.
+std::optional<std::uint64_t> parseDecimal(std::string_view text, std::uint64_t max)
+{
+    if (text.empty())
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+        if (value > max)
+            return std::nullopt;
+    }
+    return value;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::vector<std::string_view> splitWords(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
+            ++pos;
+        const std::size_t start = pos;
+        while (pos < text.size() && text[pos] != ' ' && text[pos] != '\t')
+            ++pos;
+        if (pos > start)
+            words.push_back(text.substr(start, pos - start));
+    }
+    return words;
+}
+
+std::string dateText(const CalendarDate& date)
+{
+    return std::to_string(date.year) + "/" + std::to_string(date.month) + "/" + std::to_string(date.day);
+}
+
+std::optional<CalendarDate> parseDate(std::string_view text, std::string& error)
+{
+    std::array<std::int32_t, 3> parts{};
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::size_t slash = i + 1 < parts.size() ? text.find('/', start) : text.size();
+        const auto number = slash == std::string_view::npos
+                                ? std::nullopt
+                                : parseDecimal(text.substr(start, slash - start), 1000000);
+        if (!number) {
+            error = "expected a date YEAR/MONTH/DAY, got \"" + std::string(text) + "\"";
+            return std::nullopt;
+        }
+        parts[i] = static_cast<std::int32_t>(*number);
+        start = slash + 1;
+    }
+    const CalendarDate date{parts[0], parts[1], parts[2]};
+    if (date.year < 1 || date.year > kCareerYears)
+        error = "year " + std::to_string(date.year) + " is outside the career (1 to 10)";
+    else if (date.month < 1 || date.month > kMonthsPerYear)
+        error = "month " + std::to_string(date.month) + " is outside 1 to 12";
+    else if (date.day < 1 || date.day > kDaysPerMonth)
+        error = "day " + std::to_string(date.day) + " is outside 1 to 30 (every month has 30 days)";
+    else
+        return date;
+    return std::nullopt;
+}
+
+enum class OptionId { Help, Seed, Train, Plan, RandomPlan, Careers, Json, Trace, Chart };
+
+struct OptionSpec {
+    OptionId id;
+    bool takesValue;
+};
+
+const std::map<std::string, OptionSpec, std::less<>>& optionTable()
+{
+    static const std::map<std::string, OptionSpec, std::less<>> table{
+        {"--help", {OptionId::Help, false}},     {"-h", {OptionId::Help, false}},
+        {"--seed", {OptionId::Seed, true}},      {"--train", {OptionId::Train, true}},
+        {"--plan", {OptionId::Plan, true}},      {"--random-plan", {OptionId::RandomPlan, false}},
+        {"--careers", {OptionId::Careers, true}}, {"--json", {OptionId::Json, false}},
+        {"--trace", {OptionId::Trace, true}},    {"--chart", {OptionId::Chart, true}},
+    };
+    return table;
+}
+
+bool endsWithNoCase(std::string_view text, std::string_view suffix)
+{
+    if (text.size() < suffix.size())
+        return false;
+    text = text.substr(text.size() - suffix.size());
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != suffix[i])
+            return false;
+    }
+    return true;
+}
+
+ParsedOptions failure(std::string message)
+{
+    return ParsedOptions{std::nullopt, std::move(message)};
+}
+
+} // namespace
+
+std::optional<TrainingSelection> parseBoxList(std::string_view text, std::string& error)
+{
+    TrainingSelection boxes{};
+    if (text == "-")
+        return boxes;
+    if (text.empty()) {
+        error = "an empty box list (use - for no box)";
+        return std::nullopt;
+    }
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        const std::string_view item = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        const auto box = parseDecimal(item, 1000);
+        if (!box || *box >= static_cast<std::uint64_t>(kTrainingItemCount)) {
+            error = "box \"" + std::string(item) + "\" in \"" + std::string(text) + "\" is not a number from 0 to 7";
+            return std::nullopt;
+        }
+        boxes[static_cast<std::size_t>(*box)] = true;
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
+    return boxes;
+}
+
+std::optional<std::vector<PlanLine>> parsePlan(std::istream& in, std::string& error)
+{
+    std::vector<PlanLine> lines;
+    std::string text;
+    int lineNumber = 0;
+    int previousLineNumber = 0;
+    while (std::getline(in, text)) {
+        ++lineNumber;
+        std::string_view content = text;
+        if (const std::size_t hash = content.find('#'); hash != std::string_view::npos)
+            content = content.substr(0, hash);
+        content = trimmed(content);
+        if (content.empty())
+            continue;
+        const std::string where = "line " + std::to_string(lineNumber) + ": ";
+        const std::vector<std::string_view> words = splitWords(content);
+        if (words.size() != 2) {
+            error = where + "expected \"YEAR/MONTH/DAY LIST\", got \"" + std::string(content) + "\"";
+            return std::nullopt;
+        }
+        std::string why;
+        const auto date = parseDate(words[0], why);
+        if (!date) {
+            error = where + why;
+            return std::nullopt;
+        }
+        const auto boxes = parseBoxList(words[1], why);
+        if (!boxes) {
+            error = where + why;
+            return std::nullopt;
+        }
+        if (!lines.empty() && !(lines.back().from < *date)) {
+            error = where + dateText(*date) + " does not come after " + dateText(lines.back().from) + " of line " +
+                    std::to_string(previousLineNumber) + " (dates must be in order)";
+            return std::nullopt;
+        }
+        lines.push_back({*date, *boxes});
+        previousLineNumber = lineNumber;
+    }
+    if (in.bad()) {
+        error = "read error";
+        return std::nullopt;
+    }
+    return lines;
+}
+
+ParsedOptions parseOptions(const std::vector<std::string>& args, std::uint32_t clockSeed)
+{
+    SimOptions options;
+    options.seed = clockSeed;
+    std::map<OptionId, std::string> given;
+    std::vector<std::string> planOptions;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (const std::size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        const auto found = optionTable().find(name);
+        if (found == optionTable().end()) {
+            if (name.rfind("-", 0) == 0 && name.size() > 1)
+                return failure("unknown option " + name + " (see --help)");
+            return failure("unexpected argument \"" + name + "\" (see --help)");
+        }
+        const OptionSpec spec = found->second;
+        if (spec.id == OptionId::Help) {
+            options.help = true;
+            return ParsedOptions{options, {}};
+        }
+        if (spec.takesValue && !value) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
+                return failure(name + " needs a value (see --help)");
+            value = args[++i];
+        } else if (!spec.takesValue && value) {
+            return failure(name + " takes no value");
+        }
+        if (given.count(spec.id) != 0)
+            return failure(name + " is given twice");
+        given[spec.id] = name;
+
+        std::string why;
+        switch (spec.id) {
+        case OptionId::Help:
+            break;
+        case OptionId::Seed: {
+            const auto seed = parseDecimal(*value, kMaxSeed);
+            if (!seed)
+                return failure("--seed " + *value + ": a seed is a whole number from 0 to 4294967295");
+            options.seed = static_cast<std::uint32_t>(*seed);
+            options.seedGiven = true;
+            break;
+        }
+        case OptionId::Train: {
+            const auto boxes = parseBoxList(*value, why);
+            if (!boxes)
+                return failure("--train: " + why);
+            options.planKind = PlanKind::Fixed;
+            options.fixedBoxes = *boxes;
+            planOptions.push_back(name);
+            break;
+        }
+        case OptionId::Plan:
+            if (value->empty())
+                return failure("--plan needs a file name");
+            options.planKind = PlanKind::Dated;
+            options.planFile = *value;
+            planOptions.push_back(name);
+            break;
+        case OptionId::RandomPlan:
+            options.planKind = PlanKind::Random;
+            planOptions.push_back(name);
+            break;
+        case OptionId::Careers: {
+            const auto careers = parseDecimal(*value, kMaxCareers);
+            if (!careers || *careers == 0)
+                return failure("--careers " + *value + ": the number of careers is a whole number from 1 to 1000000");
+            options.careers = static_cast<std::uint32_t>(*careers);
+            break;
+        }
+        case OptionId::Json:
+            options.json = true;
+            break;
+        case OptionId::Trace:
+            if (value->empty())
+                return failure("--trace needs a file name");
+            options.tracePath = *value;
+            break;
+        case OptionId::Chart:
+            if (value->empty())
+                return failure("--chart needs a file name");
+            if (endsWithNoCase(*value, ".svg"))
+                options.chartFormat = ChartFormat::Svg;
+            else if (endsWithNoCase(*value, ".png"))
+                options.chartFormat = ChartFormat::Png;
+            else
+                return failure("--chart " + *value + ": the chart file must end in .png or .svg");
+            options.chartPath = *value;
+            break;
+        }
+    }
+
+    if (planOptions.size() > 1)
+        return failure(planOptions[0] + " and " + planOptions[1] + " cannot be used together: choose one plan");
+    if (options.careers > 1 && !options.tracePath.empty())
+        return failure("--trace records one career; it cannot be used with --careers above 1");
+    if (options.careers > 1 && !options.chartPath.empty())
+        return failure("--chart draws one career; it cannot be used with --careers above 1");
+
+    if (options.planKind == PlanKind::Dated) {
+        std::ifstream in(options.planFile, std::ios::binary);
+        if (!in)
+            return failure("--plan " + options.planFile + ": cannot read the file");
+        std::string why;
+        auto lines = parsePlan(in, why);
+        if (!lines)
+            return failure("--plan " + options.planFile + " " + why);
+        options.planLines = std::move(*lines);
+    }
+    return ParsedOptions{options, {}};
+}
+
+std::uint32_t seedFromClock()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto ticks = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
+}
+
+std::string helpText()
+{
+    return R"(Usage: plovant-sim [options]
+
+Plays PLOVANT careers without a window, with the game's own rules: each
+day is one use of the menu command, every meet's race is run to the wall.
+
+Options:
+  --seed N         seed of the game's random draws, 0 to 4294967295
+                   (default: from the clock; the summary shows it, so any
+                   run can be repeated). The same seed and plan give the
+                   same career on every run and every platform.
+  --train LIST     tick these boxes every day: numbers 0 to 7 separated by
+                   commas (2,3,6), or - for none. Without a plan option no
+                   box is ticked.
+  --plan FILE      tick boxes by date, as the plan file says (below).
+  --random-plan    each day tick each box with probability 1/2, from a
+                   generator of its own seeded from the seed.
+  --careers N      play N careers, 1 to 1000000, with seeds N0, N0+1, ...
+                   (wrapping past 4294967295) on all cores, and sum them up.
+  --json           print the summary as JSON.
+  --trace FILE     write the career step by step as JSON Lines (one career).
+  --chart FILE     draw the career's stats and meets, FILE ending in .png or
+                   .svg (one career).
+  --help           show this text.
+
+Boxes: 0 running, 1 rest, 2 turn practice, 3 kick practice, 4 crawl
+practice, 5 underwater practice, 6 form practice, 7 weight training.
+
+Plan file: one line "YEAR/MONTH/DAY LIST" per change, e.g.
+    # build speed first, then rest before the nationals
+    1/1/2   3,4,7
+    4/6/10  1
+    4/6/21  2,6
+From the use that moves the calendar to a line's date (or past it) on, its
+boxes are ticked, until the next line's date. Before the first line's date
+no box is ticked. "#" starts a comment; blank lines are skipped; dates run
+in order, years 1 to 10, months 1 to 12, days 1 to 30. A meet takes two
+days, so the day after a meet is never moved to: its line counts from the
+use after.
+
+Trace: one JSON object a line, "event" first:
+  draw   n, value: every R(n) the game draws, in order
+  start  the athlete after creation (the date, the stats, kickPower ...
+         formSkill, menuFlags, wins, nationalTeam, mes1, mes2, menuEnabled)
+  setup  after each race set-up: meetName, rivalBase, raceLength,
+         lastLane, lanes (lanes 0 to lastLane, the twelve columns each)
+  tick   after each tick: tick (1, 2, ...), rank, staminaPercent, rescued,
+         lanes
+  meet   after each meet's race: meetName, rank
+  day    the record at the end of each use, the fields of start
+In order: 6 draws (the athlete), start, 7 draws, setup and one tick (the
+hidden start-up race); then for each use: on a meet day its draws, setup,
+ticks and meet; then day.
+
+Exit status: 0 after a run, 2 for bad options or files (nothing is run).
+)";
+}
+
+} // namespace plovant::sim

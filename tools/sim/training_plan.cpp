@@ -1,0 +1,48 @@
+#include "training_plan.h"
+
+#include "random_source.h"
+
+namespace plovant::sim {
+
+TrainingSelection DatedPlan::boxesFor(const Athlete& athlete)
+{
+    const CalendarDate today = nextDate(athlete);
+    TrainingSelection boxes{};
+    for (const PlanLine& line : lines_) {
+        if (today < line.from)
+            break;
+        boxes = line.boxes;
+    }
+    return boxes;
+}
+
+RandomPlan::RandomPlan(std::uint32_t seed)
+{
+    // seed_seq's mixing is fixed by the standard, so this stream is the same
+    // everywhere, yet it is not the game's mt19937 stream for any nearby seed.
+    std::seed_seq sequence{seed, std::uint32_t{0x706c616e}};
+    engine_.seed(sequence);
+}
+
+TrainingSelection RandomPlan::boxesFor(const Athlete&)
+{
+    TrainingSelection boxes{};
+    for (bool& box : boxes)
+        box = drawBelow(engine_, 2) == 1;
+    return boxes;
+}
+
+std::string describeBoxes(const TrainingSelection& boxes)
+{
+    std::string text;
+    for (int item = 0; item < kTrainingItemCount; ++item) {
+        if (!boxes[static_cast<std::size_t>(item)])
+            continue;
+        if (!text.empty())
+            text += ',';
+        text += static_cast<char>('0' + item);
+    }
+    return text.empty() ? "-" : text;
+}
+
+} // namespace plovant::sim

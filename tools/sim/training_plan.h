@@ -1,0 +1,64 @@
+#pragma once
+
+#include "athlete.h"
+#include "calendar_date.h"
+#include "day_advance.h"
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace plovant::sim {
+
+// Which boxes the player ticks before each use of the menu command.
+class TrainingPlan {
+public:
+    virtual ~TrainingPlan() = default;
+    // `athlete` is the record before the use; the boxes apply to the day it advances to.
+    virtual TrainingSelection boxesFor(const Athlete& athlete) = 0;
+};
+
+// The same boxes every day.
+class FixedPlan final : public TrainingPlan {
+public:
+    explicit FixedPlan(const TrainingSelection& boxes) : boxes_(boxes) {}
+    TrainingSelection boxesFor(const Athlete&) override { return boxes_; }
+
+private:
+    TrainingSelection boxes_;
+};
+
+// From its date on, a line's boxes are ticked, until the next line's date.
+struct PlanLine {
+    CalendarDate from;
+    TrainingSelection boxes{};
+};
+
+// A plan read from a file: lines in date order. Before the first line's date
+// no box is ticked.
+class DatedPlan final : public TrainingPlan {
+public:
+    explicit DatedPlan(std::vector<PlanLine> lines) : lines_(std::move(lines)) {}
+    TrainingSelection boxesFor(const Athlete& athlete) override;
+
+private:
+    std::vector<PlanLine> lines_;
+};
+
+// Each box ticked with probability 1/2 each day, from a generator of its own,
+// so the game's own draws stay exactly those of the seed.
+class RandomPlan final : public TrainingPlan {
+public:
+    explicit RandomPlan(std::uint32_t seed);
+    TrainingSelection boxesFor(const Athlete& athlete) override;
+
+private:
+    std::mt19937 engine_;
+};
+
+// "2,3,6", "-" for none, in the form the command line and plan files take.
+std::string describeBoxes(const TrainingSelection& boxes);
+
+} // namespace plovant::sim
