@@ -1,6 +1,317 @@
 #include "main_window.h"
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+#include "artwork.h"
+#include "career.h"
+#include "game_font.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPalette>
+#include <QProgressBar>
+
+#include <limits>
+
+namespace {
+
+constexpr int kLeft = 229;
+constexpr int kTop = 421;
+
+// Nothing shown yet: the first refresh writes every number.
+constexpr std::int32_t kNothingShown = std::numeric_limits<std::int32_t>::min();
+
+struct CaptionSpec {
+    const char* name;
+    int x;
+    int y;
+    const char* text;
+};
+
+// The fixed captions. The date frame comes first so that the number labels,
+// created after it, lie above it in its gaps.
+constexpr CaptionSpec kCaptions[] = {
+    {"Label1", 32, 8, "年　　月　   日"},
+    {"Labelspeed", 0, 32, "スピード"},
+    {"Labelstamina", 0, 56, "スタミナ"},
+    {"Labeltecnic", 8, 80, "技術"},
+    {"Labeltired", 8, 104, "疲労"},
+    {"Labelren", 320, 16, "練習メニュー"},
+};
+
+struct TrainingItemSpec {
+    int x;
+    int y;
+    int width;
+    const char* caption;
+    const char* hint;
+};
+
+constexpr int kCheckBoxHeight = 17;
+constexpr TrainingItemSpec kTrainingItems[plovant::kTrainingItemCount] = {
+    {264, 32, 97, "ランニング", "スピード減 スタミナ小 疲労小"},
+    {360, 32, 97, "休養", "スピード減　疲労減"},
+    {264, 56, 97, "ターン練習", "テク中　疲労中"},
+    {360, 56, 97, "キック練習", "スピード中　テク減　スタミナ減　疲労中"},
+    {264, 80, 97, "クロール練習", "テク小　スピード中　スタミナ減　疲労中"},
+    {360, 80, 97, "潜水練習", "テク小　スピード減　疲労小　"},
+    {264, 104, 97, "フォーム練習", "テク中　疲労中"},
+    {360, 104, 121, "ウェイトトレーニング", "テク減　スタミナ大　スピード小　疲労大"},
+};
+
+constexpr int kBarLeft = 48;
+constexpr int kBarWidth = 153;
+constexpr int kBarHeight = 17;
+constexpr int kNumberLeft = 208;
+
+// The frame of the message lines: a white rectangle with a black outline.
+class Shape final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.setPen(QPen(Qt::black, 0));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+QLabel* makeLabel(QWidget* parent, const char* name, int x, int y, const QString& text)
 {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TForm1::TForm1(plovant::RaceState& race, plovant::RandomSource& random, QWidget* parent)
+    : QMainWindow(parent), random_(random), windowMeetRace_(race, random, this), meetRace_(&windowMeetRace_)
+{
+    createControls();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createControls()
+{
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("PLOVANT"));
+    setWindowIcon(plovant::art::appIcon());
+    setFont(gameFont());
+    // No resizing border or maximise button where the platform has such a frame.
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    // The command sits in the menu bar itself; a global or native menu bar
+    // would drop an action that opens no menu.
+    MainMenu1->setNativeMenuBar(false);
+    N1 = MainMenu1->addAction(QStringLiteral("日程進行(&A)"));
+    N1->setObjectName(QStringLiteral("N1"));
+    connect(N1, &QAction::triggered, this, &TForm1::N1Click);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    for (const CaptionSpec& caption : kCaptions) {
+        QLabel* label = makeLabel(client, caption.name, caption.x, caption.y, QString::fromUtf8(caption.text));
+        if (label->objectName() == QLatin1String("Label1"))
+            Label1 = label;
+    }
+
+    const QString designedOne = QStringLiteral("1");
+    Labelyear = {makeLabel(client, "Labelyear", 22, 8, designedOne), kNothingShown, "年"};
+    Labelmonth = {makeLabel(client, "Labelmonth", 48, 8, designedOne), kNothingShown, "月"};
+    Labelday = {makeLabel(client, "Labelday", 80, 8, designedOne), kNothingShown, "日"};
+
+    const auto makeBar = [client](const char* name, int y, const char* stat) {
+        auto* bar = new QProgressBar(client);
+        bar->setObjectName(QString::fromLatin1(name));
+        bar->setGeometry(kBarLeft, y, kBarWidth, kBarHeight);
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        bar->setTextVisible(false);
+        // Tab reaches the bars after the boxes, so a screen reader can read them.
+        bar->setFocusPolicy(Qt::TabFocus);
+        return StatBar{bar, stat, kNothingShown};
+    };
+    ProgressBarsp = makeBar("ProgressBarsp", 32, "スピード");
+    ProgressBarst = makeBar("ProgressBarst", 56, "スタミナ");
+    ProgressBartec = makeBar("ProgressBartec", 80, "技術");
+    ProgressBartir = makeBar("ProgressBartir", 104, "疲労");
+
+    Label2 = {makeLabel(client, "Label2", kNumberLeft, 32, QStringLiteral("speed")), kNothingShown, nullptr};
+    Label3 = {makeLabel(client, "Label3", kNumberLeft, 56, QStringLiteral("stamina")), kNothingShown, nullptr};
+    Label4 = {makeLabel(client, "Label4", kNumberLeft, 80, QStringLiteral("tecnic")), kNothingShown, nullptr};
+    Label5 = {makeLabel(client, "Label5", kNumberLeft, 104, QStringLiteral("tired")), kNothingShown, nullptr};
+
+    for (int item = 0; item < plovant::kTrainingItemCount; ++item) {
+        const TrainingItemSpec& spec = kTrainingItems[item];
+        auto* box = new QCheckBox(QString::fromUtf8(spec.caption), client);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(item));
+        box->setGeometry(spec.x, spec.y, spec.width, kCheckBoxHeight);
+        box->setToolTip(QString::fromUtf8(spec.hint));
+        box->setAccessibleName(box->text());
+        box->setAccessibleDescription(box->toolTip());
+        checkBoxes_[item] = box;
+    }
+
+    auto* Shape1 = new Shape(client);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(56, 144, 385, 73);
+
+    // Opaque lines on the highlight colour, above the frame.
+    QPalette highlight = face;
+    highlight.setColor(QPalette::Window, face.color(QPalette::Light));
+    const auto makeMessageLine = [&](const char* name, int y) {
+        QLabel* label = makeLabel(client, name, 64, y, QString());
+        label->setPalette(highlight);
+        label->setAutoFillBackground(true);
+        return TextLabel{label, {}};
+    };
+    Labelmes1 = makeMessageLine("Labelmes1", 152);
+    Labelmes2 = makeMessageLine("Labelmes2", 176);
+
+    QWidget* previous = checkBoxes_[0];
+    const auto chain = [&previous](QWidget* next) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (int item = 1; item < plovant::kTrainingItemCount; ++item)
+        chain(checkBoxes_[item]);
+    for (QProgressBar* bar : {ProgressBarsp.bar, ProgressBarst.bar, ProgressBartec.bar, ProgressBartir.bar})
+        chain(bar);
+
+    move(kLeft, kTop);
+}
+
+void TForm1::FormCreate()
+{
+    plovant::createAthlete(athlete_, random_);
+    showRecord();
+}
+
+void TForm1::N1Click()
+{
+    // A trigger that reaches us inside the race's modal loop, or one that was
+    // queued while it ran, is not a new use of the menu.
+    if (dayRunning_ || drainingQueue_)
+        return;
+    dayRunning_ = true;
+    raceRan_ = false;
+    const plovant::DayOutcome outcome = plovant::playDay(athlete_, tickedItems(), showingMeetRace_);
+    dayRunning_ = false;
+    if (!outcome.advanced)
+        return;
+    showRecord();
+    if (!athlete_.menuEnabled)
+        N1->setEnabled(false);
+    if (raceRan_) {
+        // Everything posted during the race is ahead of this in the queue.
+        drainingQueue_ = true;
+        QMetaObject::invokeMethod(this, [this] { drainingQueue_ = false; }, Qt::QueuedConnection);
+    }
+}
+
+std::int32_t TForm1::ShowingMeetRace::raceMeet(const plovant::Athlete& athlete)
+{
+    form_.raceRan_ = true;
+    form_.showRecord();
+    return form_.meetRace_->raceMeet(athlete);
+}
+
+plovant::TrainingSelection TForm1::tickedItems() const
+{
+    plovant::TrainingSelection ticked{};
+    for (int item = 0; item < plovant::kTrainingItemCount; ++item)
+        ticked[item] = checkBoxes_[item]->isChecked();
+    return ticked;
+}
+
+void TForm1::showRecord()
+{
+    showDate();
+    refreshStats();
+    showMessages();
+}
+
+void TForm1::showDate()
+{
+    const bool changed = Labelyear.shown != athlete_.year || Labelmonth.shown != athlete_.month
+                         || Labelday.shown != athlete_.day;
+    if (!changed)
+        return;
+    showNumber(Labelyear, athlete_.year);
+    showNumber(Labelmonth, athlete_.month);
+    showNumber(Labelday, athlete_.day);
+    Label1->setAccessibleName(QStringLiteral("%1年 %2月 %3日").arg(athlete_.year).arg(athlete_.month).arg(athlete_.day));
+}
+
+void TForm1::refreshStats()
+{
+    showNumber(Label2, athlete_.speed);
+    showNumber(Label3, athlete_.stamina);
+    showNumber(Label4, athlete_.technique);
+    showNumber(Label5, athlete_.tired);
+    showBar(ProgressBarsp, athlete_.speed, athlete_.bars.speed);
+    showBar(ProgressBarst, athlete_.stamina, athlete_.bars.stamina);
+    showBar(ProgressBartec, athlete_.technique, athlete_.bars.technique);
+    showBar(ProgressBartir, athlete_.tired, athlete_.bars.tired);
+}
+
+void TForm1::showMessages()
+{
+    showText(Labelmes1, athlete_.mes1);
+    showText(Labelmes2, athlete_.mes2);
+}
+
+void TForm1::showNumber(NumberLabel& number, std::int32_t value)
+{
+    if (number.shown == value)
+        return;
+    number.shown = value;
+    const QString text = QString::number(value);
+    number.label->setText(text);
+    number.label->adjustSize();
+    if (number.unit != nullptr)
+        number.label->setAccessibleName(text + QString::fromUtf8(number.unit));
+}
+
+void TForm1::showText(TextLabel& text, const std::string& value)
+{
+    if (text.shown == value)
+        return;
+    text.shown = value;
+    const QString shown = QString::fromStdString(value);
+    text.label->setText(shown);
+    text.label->setAccessibleName(shown);
+    text.label->adjustSize();
+}
+
+void TForm1::showBar(StatBar& bar, std::int32_t number, std::int32_t position)
+{
+    const int value = plovant::shownBarValue(position);
+    if (bar.bar->value() != value)
+        bar.bar->setValue(value);
+    if (bar.number == number)
+        return;
+    bar.number = number;
+    bar.bar->setAccessibleName(QString::fromUtf8(bar.stat) + QLatin1Char(' ') + QString::number(number));
 }

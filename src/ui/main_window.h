@@ -1,10 +1,120 @@
 #pragma once
 
+#include "athlete.h"
+#include "day_advance.h"
+#include "meets.h"
+#include "window_meet_race.h"
+
 #include <QMainWindow>
 
-// Placeholder until the main window lands.
+#include <array>
+#include <cstdint>
+#include <string>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenuBar;
+class QProgressBar;
+class QWidget;
+
+namespace plovant {
+struct RaceState;
+class RandomSource;
+} // namespace plovant
+
+// The home screen: the date, the four stats as numbers and bars, the eight
+// training items and the two message lines, with the one menu command that
+// moves the career on by a day. It owns the athlete; the rules are the core's.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    static constexpr int kClientWidth = 486;
+    static constexpr int kClientHeight = 221;
+
+    // The race state is shared with every race window of the run; the random
+    // source draws the athlete here and the rivals of every race.
+    TForm1(plovant::RaceState& race, plovant::RandomSource& random, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    const plovant::Athlete& athlete() const { return athlete_; }
+    plovant::RandomSource& random() { return random_; }
+
+    // Meets are raced in a modal race window unless something else is put in
+    // its place (tests race headless to get through a career quickly).
+    void setMeetRace(plovant::MeetRace& race) { meetRace_ = &race; }
+
+public slots:
+    void N1Click();
+
+private:
+    // Shows the record before the race window covers the main window, so the
+    // day's date, stats and announcement are behind the race.
+    class ShowingMeetRace final : public plovant::MeetRace {
+    public:
+        explicit ShowingMeetRace(TForm1& form) : form_(form) {}
+        std::int32_t raceMeet(const plovant::Athlete& athlete) override;
+
+    private:
+        TForm1& form_;
+    };
+
+    // A label that shows a number, remembering what it shows so an unchanged
+    // value costs nothing.
+    struct NumberLabel {
+        QLabel* label = nullptr;
+        std::int32_t shown = 0;
+        const char* unit = nullptr; // spoken after the number, for the date
+    };
+    struct TextLabel {
+        QLabel* label = nullptr;
+        std::string shown;
+    };
+    struct StatBar {
+        QProgressBar* bar = nullptr;
+        const char* stat = "";
+        std::int32_t number = 0;
+    };
+
+    void createControls();
+    void FormCreate();
+    void showRecord();
+    void showDate();
+    void refreshStats();
+    void showMessages();
+    void showNumber(NumberLabel& number, std::int32_t value);
+    void showText(TextLabel& text, const std::string& value);
+    void showBar(StatBar& bar, std::int32_t number, std::int32_t position);
+    plovant::TrainingSelection tickedItems() const;
+
+    plovant::Athlete athlete_;
+    plovant::RandomSource& random_;
+    WindowMeetRace windowMeetRace_;
+    plovant::MeetRace* meetRace_;
+    ShowingMeetRace showingMeetRace_{*this};
+
+    // One use of the menu at a time; after a use that ran a modal race, the
+    // activations queued while it ran are let through the event queue and
+    // dropped before the menu listens again.
+    bool dayRunning_ = false;
+    bool raceRan_ = false;
+    bool drainingQueue_ = false;
+
+    QMenuBar* MainMenu1 = nullptr;
+    QAction* N1 = nullptr;
+    QLabel* Label1 = nullptr;
+    NumberLabel Labelyear;
+    NumberLabel Labelmonth;
+    NumberLabel Labelday;
+    NumberLabel Label2;
+    NumberLabel Label3;
+    NumberLabel Label4;
+    NumberLabel Label5;
+    StatBar ProgressBarsp;
+    StatBar ProgressBarst;
+    StatBar ProgressBartec;
+    StatBar ProgressBartir;
+    std::array<QCheckBox*, plovant::kTrainingItemCount> checkBoxes_{};
+    TextLabel Labelmes1;
+    TextLabel Labelmes2;
 };

@@ -1,0 +1,544 @@
+// The main window as the player sees it: its controls, the athlete it draws,
+// and what each use of the menu command shows.
+
+#include "headless_race.h"
+#include "lane_table.h"
+#include "main_window.h"
+#include "random_source.h"
+#include "season_end.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Scripted draws first, then a fixed seed, so a whole career can follow a script.
+class ScriptedRandom final : public plovant::RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<std::int32_t> script = {}) : script_(script.begin(), script.end()) {}
+    std::int32_t R(std::int32_t n) override
+    {
+        asked_.push_back(n);
+        if (script_.empty())
+            return rest_.R(n);
+        const std::int32_t value = script_.front();
+        script_.pop_front();
+        return value;
+    }
+    const std::vector<std::int32_t>& asked() const { return asked_; }
+
+private:
+    std::deque<std::int32_t> script_;
+    plovant::SeededRandomSource rest_{20240611};
+    std::vector<std::int32_t> asked_;
+};
+
+// Draws of a known athlete: speed 4300, stamina 5300, technique 3000.
+const std::vector<std::int32_t> kKnownAthlete{100, 200, 300, 400, 500, 600};
+
+enum class Input { Trigger, Click, AltA };
+
+struct Window {
+    explicit Window(std::vector<std::int32_t> script = kKnownAthlete) : random(std::move(script)), form(race, random) {}
+
+    template <typename T = QWidget>
+    T* find(const char* name) const
+    {
+        return form.findChild<T*>(QString::fromLatin1(name));
+    }
+    QString text(const char* label) const { return find<QLabel>(label)->text(); }
+    QAction* n1() const { return form.findChild<QAction*>(QStringLiteral("N1")); }
+    QCheckBox* box(int item) const { return find<QCheckBox>(QStringLiteral("CheckBox%1").arg(item).toLatin1().constData()); }
+    QString date() const { return text("Labelyear") + '/' + text("Labelmonth") + '/' + text("Labelday"); }
+
+    void showActive()
+    {
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+
+    void use(Input input)
+    {
+        switch (input) {
+        case Input::Trigger:
+            n1()->trigger();
+            break;
+        case Input::Click: {
+            auto* bar = find<QMenuBar>("MainMenu1");
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(n1()).center());
+            break;
+        }
+        case Input::AltA:
+            QTest::keyClick(&form, Qt::Key_A, Qt::AltModifier);
+            break;
+        }
+    }
+    // Lets what a use posted run, as the event loop does between two clicks.
+    void uses(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            n1()->trigger();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    plovant::RaceState race;
+    ScriptedRandom random;
+    TForm1 form;
+};
+
+QString accessibleName(QWidget* widget)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    return iface != nullptr ? iface->text(QAccessible::Name) : QString();
+}
+
+QString accessibleDescription(QWidget* widget)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    return iface != nullptr ? iface->text(QAccessible::Description) : QString();
+}
+
+// A modal stand-in for the race window that tries to sneak in extra uses of
+// the menu while it is open and just as it closes.
+class SneakyModalRace final : public plovant::MeetRace {
+public:
+    explicit SneakyModalRace(Window& window) : window_(window) {}
+    std::int32_t raceMeet(const plovant::Athlete&) override
+    {
+        ++races;
+        dateDuringRace = window_.date();
+        messageDuringRace = window_.text("Labelmes1");
+        QDialog dialog(&window_.form);
+        dialog.setModal(true);
+        QAction* n1 = window_.n1();
+        QTimer::singleShot(0, &dialog, [&] {
+            n1->trigger();
+            QMetaObject::invokeMethod(n1, &QAction::trigger, Qt::QueuedConnection);
+            QTimer::singleShot(10, &dialog, [&] {
+                QMetaObject::invokeMethod(n1, &QAction::trigger, Qt::QueuedConnection);
+                dialog.accept();
+            });
+        });
+        QTimer::singleShot(5000, &dialog, &QDialog::reject); // never hang the run
+        dialog.exec();
+        return 2;
+    }
+    int races = 0;
+    QString dateDuringRace;
+    QString messageDuringRace;
+
+private:
+    Window& window_;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Input)
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void controlsFollowTheLayout_data();
+    void controlsFollowTheLayout();
+    void windowIsFixedWithTheClientAreaBelowTheMenu();
+    void tabWalksTheBoxesThenTheBars();
+    void fontCoversJapanese();
+    void creationShowsTheDrawnAthlete_data();
+    void creationShowsTheDrawnAthlete();
+    void oneUseMovesTheDateAndAppliesTheTickedBoxes_data();
+    void oneUseMovesTheDateAndAppliesTheTickedBoxes();
+    void fatigueWarningAppearsAbove8000();
+    void rapidUsesAdvanceExactlyThatManyDays_data();
+    void rapidUsesAdvanceExactlyThatManyDays();
+    void triggersDuringAModalRaceRunNoExtraDay();
+    void seasonEndDisablesTheMenuForGood();
+    void screenReaderNamesFollowTheValues();
+};
+
+void MainWindowTest::controlsFollowTheLayout_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("geometry"); // an empty size: the label sizes itself to its text
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hint");
+
+    const auto label = [](const char* name, int x, int y, const char* text) {
+        QTest::newRow(name) << "QLabel" << QRect(x, y, 0, 0) << QString::fromUtf8(text) << QString();
+    };
+    label("Label1", 32, 8, "年\u3000\u3000月\u3000   日");
+    label("Labelyear", 22, 8, "1");
+    label("Labelmonth", 48, 8, "1");
+    label("Labelday", 80, 8, "1");
+    label("Labelspeed", 0, 32, "スピード");
+    label("Labelstamina", 0, 56, "スタミナ");
+    label("Labeltecnic", 8, 80, "技術");
+    label("Labeltired", 8, 104, "疲労");
+    label("Label2", 208, 32, "4300");
+    label("Label3", 208, 56, "5300");
+    label("Label4", 208, 80, "3000");
+    label("Label5", 208, 104, "0");
+    label("Labelren", 320, 16, "練習メニュー");
+    label("Labelmes1", 64, 152, "練習メニューを選んで日程進行してください。メニューは複数選べます。");
+    label("Labelmes2", 64, 176, "カーソルをメニューの上に移動するとヒントが出ます。");
+
+    const std::pair<const char*, int> bars[] = {
+        {"ProgressBarsp", 32}, {"ProgressBarst", 56}, {"ProgressBartec", 80}, {"ProgressBartir", 104}};
+    for (const auto& [name, y] : bars)
+        QTest::newRow(name) << "QProgressBar" << QRect(48, y, 153, 17) << QString() << QString();
+
+    const auto box = [](const char* name, int x, int y, int width, const char* caption, const char* hint) {
+        QTest::newRow(name) << "QCheckBox" << QRect(x, y, width, 17) << QString::fromUtf8(caption)
+                            << QString::fromUtf8(hint);
+    };
+    box("CheckBox0", 264, 32, 97, "ランニング", "スピード減 スタミナ小 疲労小");
+    box("CheckBox1", 360, 32, 97, "休養", "スピード減\u3000疲労減");
+    box("CheckBox2", 264, 56, 97, "ターン練習", "テク中\u3000疲労中");
+    box("CheckBox3", 360, 56, 97, "キック練習", "スピード中\u3000テク減\u3000スタミナ減\u3000疲労中");
+    box("CheckBox4", 264, 80, 97, "クロール練習", "テク小\u3000スピード中\u3000スタミナ減\u3000疲労中");
+    box("CheckBox5", 360, 80, 97, "潜水練習", "テク小\u3000スピード減\u3000疲労小\u3000");
+    box("CheckBox6", 264, 104, 97, "フォーム練習", "テク中\u3000疲労中");
+    box("CheckBox7", 360, 104, 121, "ウェイトトレーニング", "テク減\u3000スタミナ大\u3000スピード小\u3000疲労大");
+
+    QTest::newRow("Shape1") << "QWidget" << QRect(56, 144, 385, 73) << QString() << QString();
+}
+
+void MainWindowTest::controlsFollowTheLayout()
+{
+    QFETCH(QString, kind);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(QString, hint);
+
+    Window window;
+    QWidget* control = window.find(QTest::currentDataTag());
+    QVERIFY(control != nullptr);
+    QVERIFY(control->inherits(kind.toLatin1().constData()));
+    QCOMPARE(control->parentWidget(), window.form.centralWidget());
+    QCOMPARE(control->pos(), geometry.topLeft());
+    if (geometry.size().isEmpty())
+        QCOMPARE(control->size(), control->sizeHint());
+    else
+        QCOMPARE(control->size(), geometry.size());
+    QCOMPARE(control->toolTip(), hint);
+
+    if (auto* label = qobject_cast<QLabel*>(control))
+        QCOMPARE(label->text(), text);
+    if (auto* checkBox = qobject_cast<QCheckBox*>(control)) {
+        QCOMPARE(checkBox->text(), text);
+        QVERIFY(!checkBox->isChecked());
+    }
+    if (auto* bar = qobject_cast<QProgressBar*>(control)) {
+        QCOMPARE(bar->minimum(), 0);
+        QCOMPARE(bar->maximum(), 100);
+        QVERIFY(!bar->isTextVisible());
+    }
+}
+
+void MainWindowTest::windowIsFixedWithTheClientAreaBelowTheMenu()
+{
+    Window window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    QWidget* client = window.form.centralWidget();
+    auto* menu = window.find<QMenuBar>("MainMenu1");
+
+    QCOMPARE(window.form.windowTitle(), QStringLiteral("PLOVANT"));
+    QCOMPARE(window.form.windowType(), Qt::Window); // a tool window would leave the task bar
+    QCOMPARE(client->size(), QSize(486, 221));
+    QCOMPARE(client->y(), menu->geometry().bottom() + 1);
+    QCOMPARE(window.form.minimumSize(), window.form.maximumSize());
+    QCOMPARE(window.form.size(), QSize(486, menu->height() + 221));
+    QCOMPARE(window.form.pos(), QPoint(229, 421));
+    QVERIFY(!window.form.windowIcon().isNull());
+
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(window.n1()->text(), QStringLiteral("日程進行(&A)"));
+    QVERIFY(window.n1()->menu() == nullptr);
+    QVERIFY(window.n1()->isEnabled());
+
+    // The message lines are opaque on the highlight colour, over the white frame.
+    for (const char* name : {"Labelmes1", "Labelmes2"}) {
+        QLabel* line = window.find<QLabel>(name);
+        QVERIFY(line->autoFillBackground());
+        QCOMPARE(line->palette().color(QPalette::Window), window.form.palette().color(QPalette::Light));
+    }
+    const QImage frame = window.find("Shape1")->grab().toImage();
+    QCOMPARE(frame.pixelColor(0, 0), QColor(Qt::black));
+    QCOMPARE(frame.pixelColor(frame.width() - 1, frame.height() - 1), QColor(Qt::black));
+    QCOMPARE(frame.pixelColor(frame.width() / 2, frame.height() - 3), QColor(Qt::white));
+    QCOMPARE(window.form.palette().color(QPalette::Window), window.form.palette().color(QPalette::Button));
+}
+
+void MainWindowTest::tabWalksTheBoxesThenTheBars()
+{
+    Window window;
+    window.showActive();
+    window.box(0)->setFocus();
+    QStringList walked{QApplication::focusWidget()->objectName()};
+    for (int step = 0; step < 12; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    const QStringList expected{"CheckBox0", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
+                               "CheckBox5", "CheckBox6", "CheckBox7", "ProgressBarsp", "ProgressBarst",
+                               "ProgressBartec", "ProgressBartir", "CheckBox0"};
+    QCOMPARE(walked, expected);
+
+    // Space ticks the focused box.
+    QTest::keyClick(window.box(0), Qt::Key_Space);
+    QVERIFY(window.box(0)->isChecked());
+}
+
+void MainWindowTest::fontCoversJapanese()
+{
+    Window window;
+    const QFontInfo shown(window.find<QLabel>("Label1")->font());
+    QCOMPARE(shown.pixelSize(), 12);
+    QVERIFY2(QFontDatabase::writingSystems(shown.family()).contains(QFontDatabase::Japanese),
+             qPrintable(shown.family()));
+}
+
+void MainWindowTest::creationShowsTheDrawnAthlete_data()
+{
+    QTest::addColumn<std::vector<std::int32_t>>("draws");
+    QTest::addColumn<QStringList>("numbers"); // Label2 to Label5
+    QTest::addColumn<QList<int>>("bars");     // speed, stamina, technique, fatigue
+
+    QTest::newRow("lowest draws") << std::vector<std::int32_t>{0, 0, 0, 0, 0, 0}
+                                  << QStringList{"4000", "5000", "1500", "0"} << QList<int>{20, 25, 7, 0};
+    QTest::newRow("highest draws") << std::vector<std::int32_t>{1999, 1999, 1999, 1999, 1999, 1999}
+                                   << QStringList{"7998", "6999", "7497", "0"} << QList<int>{39, 34, 37, 0};
+    // Each draw lands in its own attribute: kick, stroke, stamina, turn, dive, form.
+    QTest::newRow("one draw each") << std::vector<std::int32_t>{1, 20, 300, 4, 50, 600}
+                                   << QStringList{"4021", "5300", "2154", "0"} << QList<int>{20, 26, 10, 0};
+}
+
+void MainWindowTest::creationShowsTheDrawnAthlete()
+{
+    QFETCH(std::vector<std::int32_t>, draws);
+    QFETCH(QStringList, numbers);
+    QFETCH(QList<int>, bars);
+
+    Window window(draws);
+    QCOMPARE(window.random.asked(), (std::vector<std::int32_t>{2000, 2000, 2000, 2000, 2000, 2000}));
+    QCOMPARE((QStringList{window.text("Label2"), window.text("Label3"), window.text("Label4"), window.text("Label5")}),
+             numbers);
+    QCOMPARE((QList<int>{window.find<QProgressBar>("ProgressBarsp")->value(),
+                         window.find<QProgressBar>("ProgressBarst")->value(),
+                         window.find<QProgressBar>("ProgressBartec")->value(),
+                         window.find<QProgressBar>("ProgressBartir")->value()}),
+             bars);
+    QCOMPARE(window.date(), QStringLiteral("1/1/1"));
+}
+
+void MainWindowTest::oneUseMovesTheDateAndAppliesTheTickedBoxes_data()
+{
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<QList<int>>("ticked");
+    QTest::addColumn<int>("staminaGain");
+    QTest::addColumn<QString>("tired");
+    QTest::addColumn<QString>("speed");
+
+    QTest::newRow("menu click, weight training") << Input::Click << QList<int>{7} << 10 << "320" << "4306";
+    QTest::newRow("Alt+A, running") << Input::AltA << QList<int>{0} << 5 << "100" << "4297";
+    QTest::newRow("trigger, nothing ticked") << Input::Trigger << QList<int>{} << 0 << "0" << "4300";
+    QTest::newRow("trigger, all eight") << Input::Trigger << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << 8 << "1190"
+                                        << "4315";
+}
+
+void MainWindowTest::oneUseMovesTheDateAndAppliesTheTickedBoxes()
+{
+    QFETCH(Input, input);
+    QFETCH(QList<int>, ticked);
+    QFETCH(int, staminaGain);
+    QFETCH(QString, tired);
+    QFETCH(QString, speed);
+
+    Window window;
+    window.showActive();
+    for (int item : ticked) {
+        QCheckBox* box = window.box(item);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        QVERIFY(box->isChecked());
+    }
+    window.use(input);
+
+    QCOMPARE(window.date(), QStringLiteral("1/1/2"));
+    QCOMPARE(window.text("Label3").toInt(), 5300 + staminaGain);
+    QCOMPARE(window.text("Label5"), tired);
+    QCOMPARE(window.text("Label2"), speed);
+    QCOMPARE(window.text("Labelmes1"), QStringLiteral("試合の予定無し"));
+    QCOMPARE(window.text("Labelmes2"), QString());
+    for (const char* name : {"Labelday", "Label3", "Label5", "Labelmes1", "Labelmes2"}) {
+        QLabel* label = window.find<QLabel>(name);
+        QCOMPARE(label->size(), label->sizeHint());
+    }
+    // The boxes stay as the player left them.
+    for (int item = 0; item < plovant::kTrainingItemCount; ++item)
+        QCOMPARE(window.box(item)->isChecked(), ticked.contains(item));
+}
+
+void MainWindowTest::fatigueWarningAppearsAbove8000()
+{
+    Window window;
+    window.box(7)->setChecked(true); // +320 fatigue a day
+    window.uses(25);
+    QCOMPARE(window.text("Label5"), QStringLiteral("8000"));
+    QCOMPARE(window.text("Labelmes2"), QString());
+    window.uses(1);
+    QCOMPARE(window.text("Label5"), QStringLiteral("8320"));
+    QCOMPARE(window.text("Labelmes2"), QStringLiteral("疲労が溜まってます!!"));
+    QCOMPARE(window.find<QProgressBar>("ProgressBartir")->value(), 83);
+    window.box(7)->setChecked(false);
+    window.box(1)->setChecked(true); // rest: -500
+    window.uses(1);
+    QCOMPARE(window.text("Labelmes2"), QString());
+}
+
+void MainWindowTest::rapidUsesAdvanceExactlyThatManyDays_data()
+{
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<int>("uses");
+    QTest::addColumn<QString>("date");
+
+    QTest::newRow("5 triggers") << Input::Trigger << 5 << "1/1/6";
+    QTest::newRow("30 triggers roll the month") << Input::Trigger << 30 << "1/2/1";
+    QTest::newRow("12 menu clicks") << Input::Click << 12 << "1/1/13";
+    QTest::newRow("Alt+A held: 1 press and 9 repeats") << Input::AltA << 10 << "1/1/11";
+}
+
+void MainWindowTest::rapidUsesAdvanceExactlyThatManyDays()
+{
+    QFETCH(Input, input);
+    QFETCH(int, uses);
+    QFETCH(QString, date);
+
+    Window window;
+    window.showActive();
+    window.box(2)->setChecked(true); // turn practice: +150 fatigue a day
+    if (input == Input::AltA) {
+        // No event loop between the repeats, as when the keyboard floods the queue.
+        QTest::simulateEvent(&window.form, true, Qt::Key_Alt, Qt::NoModifier, QString(), false);
+        for (int i = 0; i < uses; ++i)
+            QTest::simulateEvent(&window.form, true, Qt::Key_A, Qt::AltModifier, QStringLiteral("a"), i > 0);
+        QTest::simulateEvent(&window.form, false, Qt::Key_A, Qt::AltModifier, QStringLiteral("a"), false);
+        QTest::simulateEvent(&window.form, false, Qt::Key_Alt, Qt::AltModifier, QString(), false);
+    } else {
+        for (int i = 0; i < uses; ++i)
+            window.use(input);
+    }
+    QCoreApplication::processEvents();
+
+    QCOMPARE(window.date(), date);
+    QCOMPARE(window.text("Label5"), QString::number(150 * uses));
+}
+
+void MainWindowTest::triggersDuringAModalRaceRunNoExtraDay()
+{
+    Window window;
+    window.showActive();
+    SneakyModalRace race(window);
+    window.form.setMeetRace(race);
+    window.uses(6 * 30 + 18);
+    QCOMPARE(window.date(), QStringLiteral("1/7/19"));
+    QCOMPARE(window.text("Labelmes1"), QStringLiteral("次の大会は7月20日 ぺけらの水泳大会"));
+
+    window.n1()->trigger(); // the local meet
+    QCOMPARE(race.races, 1);
+    // The day of the meet was on screen behind the race.
+    QCOMPARE(race.dateDuringRace, QStringLiteral("1/7/20"));
+    QCOMPARE(race.messageDuringRace, QStringLiteral("試合の予定無し"));
+    QCOMPARE(window.date(), QStringLiteral("1/7/21"));
+    QCOMPARE(window.text("Labelmes1"), QStringLiteral("ぺけらの水泳大会は2位でした"));
+
+    QTest::qWait(50); // whatever was queued during the race is delivered now
+    QCOMPARE(window.date(), QStringLiteral("1/7/21"));
+    QCOMPARE(race.races, 1);
+
+    window.n1()->trigger(); // the menu listens again
+    QCOMPARE(window.date(), QStringLiteral("1/7/22"));
+}
+
+void MainWindowTest::seasonEndDisablesTheMenuForGood()
+{
+    Window window;
+    window.showActive();
+    plovant::RaceState race;
+    plovant::SeededRandomSource rivals(99);
+    plovant::HeadlessMeetRace headless(race, rivals);
+    window.form.setMeetRace(headless);
+    window.box(4)->setChecked(true);
+    window.box(1)->setChecked(true);
+
+    int used = 0;
+    while (window.n1()->isEnabled() && used < 4000) {
+        window.uses(1);
+        ++used;
+    }
+    QVERIFY(!window.n1()->isEnabled());
+    QCOMPARE(window.date(), QStringLiteral("10/8/1"));
+    QCOMPARE(window.text("Labelmes2"), QStringLiteral("ゲームオーバー"));
+    const std::int32_t wins = window.form.athlete().wins;
+    QCOMPARE(window.text("Labelmes1"), QString::fromUtf8(plovant::epilogueFor(wins)));
+
+    const auto shown = [&window] {
+        QStringList texts;
+        for (QLabel* label : window.form.findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    };
+    const QStringList atTheEnd = shown();
+    window.box(7)->setChecked(true);
+    window.use(Input::Trigger);
+    window.use(Input::Click);
+    window.use(Input::AltA);
+    QMetaObject::invokeMethod(&window.form, &TForm1::N1Click);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown(), atTheEnd);
+    QVERIFY(!window.n1()->isEnabled());
+}
+
+void MainWindowTest::screenReaderNamesFollowTheValues()
+{
+    Window window;
+    const auto names = [&window] {
+        QStringList spoken;
+        for (const char* name : {"ProgressBarsp", "ProgressBarst", "ProgressBartec", "ProgressBartir", "Label1",
+                                 "Labelmes1", "Labelmes2"})
+            spoken << accessibleName(window.find(name));
+        return spoken;
+    };
+    QCOMPARE(names(), (QStringList{"スピード 4300", "スタミナ 5300", "技術 3000", "疲労 0", "1年 1月 1日",
+                                   "練習メニューを選んで日程進行してください。メニューは複数選べます。",
+                                   "カーソルをメニューの上に移動するとヒントが出ます。"}));
+
+    window.box(7)->setChecked(true);
+    window.uses(1);
+    QCOMPARE(names(), (QStringList{"スピード 4306", "スタミナ 5310", "技術 2996", "疲労 320", "1年 1月 2日",
+                                   "試合の予定無し", ""}));
+
+    for (int item = 0; item < plovant::kTrainingItemCount; ++item) {
+        QCheckBox* box = window.box(item);
+        QCOMPARE(accessibleName(box), box->text());
+        QCOMPARE(accessibleDescription(box), box->toolTip());
+    }
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
