@@ -23,7 +23,7 @@ constexpr int kTop = 421;
 // Nothing shown yet: the first refresh writes every number.
 constexpr std::int32_t kNothingShown = std::numeric_limits<std::int32_t>::min();
 
-struct CaptionSpec {
+struct CaptionPlace {
     const char* name;
     int x;
     int y;
@@ -32,7 +32,7 @@ struct CaptionSpec {
 
 // The fixed captions. The date frame comes first so that the number labels,
 // created after it, lie above it in its gaps.
-constexpr CaptionSpec kCaptions[] = {
+constexpr CaptionPlace kCaptions[] = {
     {"Label1", 32, 8, "年　　月　   日"},
     {"Labelspeed", 0, 32, "スピード"},
     {"Labelstamina", 0, 56, "スタミナ"},
@@ -41,7 +41,7 @@ constexpr CaptionSpec kCaptions[] = {
     {"Labelren", 320, 16, "練習メニュー"},
 };
 
-struct TrainingItemSpec {
+struct TrainingItemPlace {
     int x;
     int y;
     int width;
@@ -50,7 +50,7 @@ struct TrainingItemSpec {
 };
 
 constexpr int kCheckBoxHeight = 17;
-constexpr TrainingItemSpec kTrainingItems[plovant::kTrainingItemCount] = {
+constexpr TrainingItemPlace kTrainingItems[plovant::kTrainingItemCount] = {
     {264, 32, 97, "ランニング", "スピード減 スタミナ小 疲労小"},
     {360, 32, 97, "休養", "スピード減　疲労減"},
     {264, 56, 97, "ターン練習", "テク中　疲労中"},
@@ -130,7 +130,7 @@ void TForm1::createControls()
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (const CaptionSpec& caption : kCaptions) {
+    for (const CaptionPlace& caption : kCaptions) {
         QLabel* label = makeLabel(client, caption.name, caption.x, caption.y, QString::fromUtf8(caption.text));
         if (label->objectName() == QLatin1String("Label1"))
             Label1 = label;
@@ -163,11 +163,11 @@ void TForm1::createControls()
     Label5 = {makeLabel(client, "Label5", kNumberLeft, 104, QStringLiteral("tired")), kNothingShown, nullptr};
 
     for (int item = 0; item < plovant::kTrainingItemCount; ++item) {
-        const TrainingItemSpec& spec = kTrainingItems[item];
-        auto* box = new QCheckBox(QString::fromUtf8(spec.caption), client);
+        const TrainingItemPlace& place = kTrainingItems[item];
+        auto* box = new QCheckBox(QString::fromUtf8(place.caption), client);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(item));
-        box->setGeometry(spec.x, spec.y, spec.width, kCheckBoxHeight);
-        box->setToolTip(QString::fromUtf8(spec.hint));
+        box->setGeometry(place.x, place.y, place.width, kCheckBoxHeight);
+        box->setToolTip(QString::fromUtf8(place.hint));
         box->setAccessibleName(box->text());
         box->setAccessibleDescription(box->toolTip());
         checkBoxes_[item] = box;
