@@ -2,6 +2,7 @@
 
 #include "athlete.h"
 #include "day_advance.h"
+#include "season_end.h"
 
 #include <cstdint>
 
@@ -24,7 +25,10 @@ struct CalendarDate {
     friend constexpr bool operator<=(const CalendarDate& a, const CalendarDate& b) { return a.dayNumber() <= b.dayNumber(); }
 };
 
-inline constexpr std::int32_t kCareerYears = 10;
+inline constexpr std::int32_t kCareerYears = kLastYear;
+// The date the last use of the menu command moves to: the day after July of
+// year 10, when the season end switches the menu off.
+inline constexpr CalendarDate kCareerEnd{kLastYear, kLastMonth + 1, 1};
 
 constexpr CalendarDate dateOf(const Athlete& athlete)
 {

@@ -31,7 +31,7 @@ constexpr double kLabelBandTop = 84;
 constexpr double kLabelRowHeight = 26;
 constexpr int kLabelRows = 5;
 // The calendar the chart spans: from the start to the day the career ends.
-constexpr std::int32_t kLastDay = CalendarDate{kLastYear, kLastMonth + 1, 1}.dayNumber();
+constexpr std::int32_t kLastDay = kCareerEnd.dayNumber();
 
 const QColor kSpeedColor(0x1f, 0x6f, 0xd1);
 const QColor kStaminaColor(0x2e, 0x9e, 0x44);
@@ -244,6 +244,25 @@ void drawChart(QPainter& p, const CareerRecord& career, const std::string& title
     drawMeets(p, career, stats);
 }
 
+// Qt's start-up notes (a missing runtime directory and the like) say nothing
+// about the chart; only the sim's own one-line messages belong on stderr.
+void dropQtNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        qt_message_output(type, context, message);
+}
+
+class QtNotesDropped {
+public:
+    QtNotesDropped() : previous_(qInstallMessageHandler(dropQtNotes)) {}
+    ~QtNotesDropped() { qInstallMessageHandler(previous_); }
+    QtNotesDropped(const QtNotesDropped&) = delete;
+    QtNotesDropped& operator=(const QtNotesDropped&) = delete;
+
+private:
+    QtMessageHandler previous_;
+};
+
 // The chart needs fonts, which need a QGuiApplication; without a display the
 // offscreen platform does.
 std::unique_ptr<QGuiApplication> ensureGuiApplication()
@@ -263,6 +282,7 @@ std::unique_ptr<QGuiApplication> ensureGuiApplication()
 bool drawCareerChart(const CareerRecord& career, const std::string& title, const std::string& path, ChartFormat format,
                      std::string& error)
 {
+    const QtNotesDropped quiet;
     const std::unique_ptr<QGuiApplication> app = ensureGuiApplication();
     const QString fileName = QString::fromLocal8Bit(path.c_str());
     if (format == ChartFormat::Svg) {

@@ -82,6 +82,8 @@ std::optional<CalendarDate> parseDate(std::string_view text, std::string& error)
         error = "month " + std::to_string(date.month) + " is outside 1 to 12";
     else if (date.day < 1 || date.day > kDaysPerMonth)
         error = "day " + std::to_string(date.day) + " is outside 1 to 30 (every month has 30 days)";
+    else if (kCareerEnd < date)
+        error = dateText(date) + " comes after the career ends on " + dateText(kCareerEnd);
     else
         return date;
     return std::nullopt;
@@ -194,7 +196,7 @@ std::optional<std::vector<PlanLine>> parsePlan(std::istream& in, std::string& er
         previousLineNumber = lineNumber;
     }
     if (in.bad()) {
-        error = "read error";
+        error = "cannot read the file";
         return std::nullopt;
     }
     return lines;
@@ -286,12 +288,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, std::uint32_t c
         case OptionId::Chart:
             if (value->empty())
                 return failure("--chart needs a file name");
-            if (endsWithNoCase(*value, ".svg"))
-                options.chartFormat = ChartFormat::Svg;
-            else if (endsWithNoCase(*value, ".png"))
-                options.chartFormat = ChartFormat::Png;
-            else
-                return failure("--chart " + *value + ": the chart file must end in .png or .svg");
+            // SVG is asked for by the name; anything else is a PNG, whatever it is called.
+            options.chartFormat = endsWithNoCase(*value, ".svg") ? ChartFormat::Svg : ChartFormat::Png;
             options.chartPath = *value;
             break;
         }
@@ -311,7 +309,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, std::uint32_t c
         std::string why;
         auto lines = parsePlan(in, why);
         if (!lines)
-            return failure("--plan " + options.planFile + " " + why);
+            return failure("--plan " + options.planFile + ": " + why);
         options.planLines = std::move(*lines);
     }
     return ParsedOptions{options, {}};
@@ -346,8 +344,8 @@ Options:
                    (wrapping past 4294967295) on all cores, and sum them up.
   --json           print the summary as JSON.
   --trace FILE     write the career step by step as JSON Lines (one career).
-  --chart FILE     draw the career's stats and meets, FILE ending in .png or
-                   .svg (one career).
+  --chart FILE     draw the career's stats, fatigue and meets day by day:
+                   SVG when FILE ends in .svg, else PNG (one career).
   --help           show this text.
 
 Boxes: 0 running, 1 rest, 2 turn practice, 3 kick practice, 4 crawl
@@ -361,9 +359,9 @@ Plan file: one line "YEAR/MONTH/DAY LIST" per change, e.g.
 From the use that moves the calendar to a line's date (or past it) on, its
 boxes are ticked, until the next line's date. Before the first line's date
 no box is ticked. "#" starts a comment; blank lines are skipped; dates run
-in order, years 1 to 10, months 1 to 12, days 1 to 30. A meet takes two
-days, so the day after a meet is never moved to: its line counts from the
-use after.
+in strictly increasing order, months 1 to 12, days 1 to 30, from 1/1/1 to
+10/8/1, the day the career ends. A meet takes two days, so the day after a
+meet is never moved to: its line counts from the use after.
 
 Trace: one JSON object a line, "event" first:
   draw   n, value: every R(n) the game draws, in order
@@ -379,7 +377,20 @@ In order: 6 draws (the athlete), start, 7 draws, setup and one tick (the
 hidden start-up race); then for each use: on a meet day its draws, setup,
 ticks and meet; then day.
 
-Exit status: 0 after a run, 2 for bad options or files (nothing is run).
+Races: a race ends only when the athlete reaches the wall. An athlete who
+has gone 200 ticks without a new best progress is rescued: from then on
+each tick moves at least raceLength/400, so it finishes within at most
+20099 ticks before the rescue and ceil((raceLength - distance)/(raceLength
+/400)) after it (400 when it stalled at or past the start). The summary
+counts the races in which the rescue applied.
+
+Summary: the seeds, the plan, the career itself when there is one (final
+record and every race), the wins histogram, the epilogues reached, races,
+mean place, wins and rescues at each kind of meet, and the mean and
+longest race in ticks.
+
+Exit status: 0 after a run, 2 for bad options or files (nothing is run),
+1 if writing the trace or chart fails part way.
 )";
 }
 
