@@ -96,10 +96,13 @@ void TForm2::buildControls()
     ura = new PixelImage(QStringLiteral("ura"), kSurfaceSize, this);
     ura->move(kBackAt);
     ura->hide();
+    uraPainter_.begin(&ura->surface());
 
-    sprites_ = plovant::art::spriteSheet().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ImageList1 = plovant::art::spriteSheet().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 
     Label1 = makeLabel("Label1", {528, 24}, QStringLiteral("Label1"));
+    // The designed text means nothing read aloud; the first tick replaces both.
+    Label1->setAccessibleName(QStringLiteral("順位"));
     Label2 = makeLabel("Label2", {16, 24}, QStringLiteral("スタミナ"));
     Label3 = makeLabel("Label3", {248, 24}, QString());
 
@@ -109,7 +112,8 @@ void TForm2::buildControls()
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setAccessibleName(QStringLiteral("スタミナ 0"));
+    // The value reaches assistive tools through the bar's own value interface.
+    ProgressBar1->setAccessibleName(QStringLiteral("スタミナ"));
     ProgressBar1->raise();
 
     Button1 = new QPushButton(QStringLiteral("終了"), this);
@@ -168,22 +172,19 @@ void TForm2::Timer1Timer()
 
 void TForm2::copyBackground()
 {
-    if (uraPainter_.isActive())
-        uraPainter_.end();
+    // The raster painter writes straight into ura's pixels, so the copy under
+    // it needs no pause in the painting.
     copySurface(bg->surface(), ura->surface());
     ura->markDrawn();
-    uraPainter_.begin(&ura->surface());
 }
 
 void TForm2::drawSprite(std::int32_t frame, std::int32_t x, std::int32_t y)
 {
     if (frame < 0 || frame >= plovant::art::kSpriteFrameCount)
         return;
-    if (!uraPainter_.isActive())
-        uraPainter_.begin(&ura->surface());
     constexpr int size = plovant::art::kSpriteSize;
     // The painter clips to ura's surface; the alpha is the sprite's mask.
-    uraPainter_.drawImage(QPoint(x, y), sprites_, QRect(frame * size, 0, size, size));
+    uraPainter_.drawImage(QPoint(x, y), ImageList1, QRect(frame * size, 0, size, size));
 }
 
 void TForm2::showStamina(std::int32_t percent)
@@ -193,7 +194,6 @@ void TForm2::showStamina(std::int32_t percent)
         return;
     shownStamina_ = shown;
     ProgressBar1->setValue(shown);
-    ProgressBar1->setAccessibleName(QStringLiteral("スタミナ %1").arg(shown));
 }
 
 void TForm2::showPlace(std::int32_t place)
@@ -210,8 +210,6 @@ void TForm2::showPlace(std::int32_t place)
 
 void TForm2::copyToFront()
 {
-    if (uraPainter_.isActive())
-        uraPainter_.end();
     copySurface(ura->surface(), omote->surface());
     omote->markDrawn();
     omote->update();

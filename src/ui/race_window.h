@@ -83,8 +83,12 @@ private:
     QPushButton* Button1 = nullptr;
     QTimer* Timer1 = nullptr;
 
-    QImage sprites_;      // premultiplied once, for fast masked drawing
-    QPainter uraPainter_; // open on ura from the background copy to the front copy
+    // The nine sprite frames side by side, premultiplied once for fast masked
+    // drawing; the alpha channel is each frame's mask.
+    QImage ImageList1;
+    // Open on ura for the window's whole life: a painter begun per tick would
+    // allocate its state every 100 ms.
+    QPainter uraPainter_;
 
     std::int32_t rank_ = 0;
     std::int32_t shownStamina_ = -1; // what the bar and Label1 show, to skip

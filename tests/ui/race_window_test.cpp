@@ -13,6 +13,8 @@
 #include "random_source.h"
 #include "window_meet_race.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
@@ -119,6 +121,35 @@ QColor faceColour(const QWidget& window)
     return window.palette().color(QPalette::Button);
 }
 
+// What an assistive tool reads as the widget's value.
+int accessibleValue(QWidget* widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    if (accessible == nullptr || accessible->valueInterface() == nullptr)
+        return -1;
+    return accessible->valueInterface()->currentValue().toInt();
+}
+
+// Counts the clock reseeds a window asks for, drawing from a replayable source.
+class ReseedCounter final : public plovant::RandomSource {
+public:
+    std::int32_t R(std::int32_t n) override
+    {
+        ++drawsSinceReseed;
+        return seeded_.R(n);
+    }
+    void seedFromClock() override
+    {
+        ++reseeds;
+        drawsSinceReseed = 0;
+    }
+    int reseeds = 0;
+    int drawsSinceReseed = 0;
+
+private:
+    plovant::SeededRandomSource seeded_{kSeed};
+};
+
 } // namespace
 
 class RaceWindowTest : public QObject {
@@ -130,6 +161,7 @@ private slots:
     void everyControlStartsAsDesigned_data();
     void everyControlStartsAsDesigned();
     void theTimerTicksTenTimesASecondOnceCreated();
+    void eachWindowReseedsFromTheClockBeforeDrawingTheRivals();
     void beforeTheFirstTickThePoolIsBlankAndTheFaceShows();
     void theStaminaBarShowsZeroToHundred_data();
     void theStaminaBarShowsZeroToHundred();
@@ -223,6 +255,18 @@ void RaceWindowTest::theTimerTicksTenTimesASecondOnceCreated()
     QCOMPARE(timer->timerType(), Qt::PreciseTimer);
 }
 
+void RaceWindowTest::eachWindowReseedsFromTheClockBeforeDrawingTheRivals()
+{
+    RaceRecord record; // five lanes, seven draws each
+    ReseedCounter random;
+    TForm2 first(record.race, record.athlete, random);
+    QCOMPARE(random.reseeds, 1);
+    QCOMPARE(random.drawsSinceReseed, 5 * 7);
+    TForm2 second(record.race, record.athlete, random);
+    QCOMPARE(random.reseeds, 2);
+    QCOMPARE(random.drawsSinceReseed, 5 * 7);
+}
+
 void RaceWindowTest::beforeTheFirstTickThePoolIsBlankAndTheFaceShows()
 {
     RaceRecord record;
@@ -259,18 +303,25 @@ void RaceWindowTest::theStaminaBarShowsZeroToHundred()
     window->showStamina(percent);
     auto* bar = control<QProgressBar>(*window, "ProgressBar1");
     QCOMPARE(bar->value(), shown);
-    QCOMPARE(bar->accessibleName(), QStringLiteral("スタミナ %1").arg(shown));
+    QCOMPARE(accessibleValue(bar), shown);
 }
 
 void RaceWindowTest::aTickCopiesTheBackBufferToTheFront()
 {
     RaceRecord record;
     auto window = handDrivenWindow(record);
+    const QImage& front = image(*window, "omote")->surface();
+    const QImage& back = image(*window, "ura")->surface();
+    const uchar* frontPixels = front.constBits();
+    const uchar* backPixels = back.constBits();
     for (int tick = 0; tick < 3; ++tick) {
         window->Timer1Timer();
-        QCOMPARE(image(*window, "omote")->surface(), image(*window, "ura")->surface());
+        QCOMPARE(front, back);
+        // Drawn in place: a tick that made new images would move the pixels.
+        QCOMPARE(front.constBits(), frontPixels);
+        QCOMPARE(back.constBits(), backPixels);
     }
-    QCOMPARE(image(*window, "omote")->surface().size(), QSize(601, 401));
+    QCOMPARE(front.size(), QSize(601, 401));
 }
 
 void RaceWindowTest::aFourLaneRaceDrawsOnlyInTheTopFourLanes()
@@ -321,11 +372,16 @@ void RaceWindowTest::accessibleNamesFollowTheRace()
 {
     RaceRecord record;
     auto window = handDrivenWindow(record);
+    auto* placeLabel = control<QLabel>(*window, "Label1");
+    auto* bar = control<QProgressBar>(*window, "ProgressBar1");
+    QCOMPARE(placeLabel->accessibleName(), QStringLiteral("順位"));
+
     window->Timer1Timer();
     const QString place = QString::number(record.race.rank) + QStringLiteral("位");
-    QCOMPARE(control<QLabel>(*window, "Label1")->accessibleName(), place);
-    QCOMPARE(control<QProgressBar>(*window, "ProgressBar1")->accessibleName(),
-             QStringLiteral("スタミナ %1").arg(plovant::shownBarValue(record.race.staminaPercent)));
+    QCOMPARE(placeLabel->accessibleName(), place);
+    // A name that changed with every tick would be announced every tick.
+    QCOMPARE(bar->accessibleName(), QStringLiteral("スタミナ"));
+    QCOMPARE(accessibleValue(bar), plovant::shownBarValue(record.race.staminaPercent));
     QCOMPARE(control<QLabel>(*window, "Label3")->accessibleName(), QStringLiteral("日本選手権"));
     QCOMPARE(control<QPushButton>(*window, "Button1")->accessibleName(), QStringLiteral("終了"));
     QVERIFY(image(*window, "omote")->accessibleName().contains(QStringLiteral("日本選手権")));
@@ -382,9 +438,12 @@ void RaceWindowTest::endEndsTheRunWithResultOne()
     QSignalSpy finished(window.get(), &QDialog::finished);
     window->open();
     QVERIFY(tickToFinish(*window));
+    const std::int32_t finalPlace = record.race.rank;
     QTest::mouseClick(control<QPushButton>(*window, "Button1"), Qt::LeftButton);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(window->result(), 1);
+    QCOMPARE(window->rank(), finalPlace);
+    QVERIFY(!control<QTimer>(*window, "Timer1")->isActive());
 }
 
 void RaceWindowTest::noLaneMovesAfterTheModalRunIsOver()
@@ -393,8 +452,10 @@ void RaceWindowTest::noLaneMovesAfterTheModalRunIsOver()
     auto early = handDrivenWindow(record);
     early->open();
     early->Timer1Timer();
+    early->Timer1Timer();
     early->done(0); // ended from outside before the finish
     QVERIFY(!control<QTimer>(*early, "Timer1")->isActive());
+    QCOMPARE(early->rank(), record.race.rank); // the caller reads the last tick's place
     const plovant::LaneTable before = record.race.lanes;
     early->Timer1Timer();
     QCOMPARE(record.race.lanes.laneDistance, before.laneDistance);
