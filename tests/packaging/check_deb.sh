@@ -88,6 +88,16 @@ for program in "$root"/usr/bin/*; do
         fail "/usr/bin/$(basename "$program") keeps a library path: $(readelf -d "$program" | grep -E 'R(UN)?PATH')"
     fi
 done
+# The menu entry's command, run from the unpacked tree: the game has no way
+# to quit by itself, so still running after a moment means it came up.
+exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/usr/share/applications/$app_id.desktop")
+if [ ! -x "$root/usr/bin/$exec_program" ]; then
+    fail "the menu entry runs '$exec_program', which the package does not hold"
+else
+    status=0
+    QT_QPA_PLATFORM=offscreen timeout 2 "$root/usr/bin/$exec_program" >"$out/game.log" 2>&1 || status=$?
+    [ "$status" -eq 124 ] || fail "the packaged game quit with status $status: $(cat "$out/game.log")"
+fi
 if [ "$with_sim" = 1 ]; then
     if ! help=$("$root/usr/bin/plovant-sim" --help 2>&1); then
         fail "the packaged plovant-sim --help fails: $help"
