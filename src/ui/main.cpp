@@ -18,10 +18,11 @@ int main(int argc, char* argv[])
     plovant::ClockRandomSource random;
     plovant::RaceState race; // every race of the run writes into this one
     TForm1 form1(race, random);
-    form1.show();
-    // Never shown: its set-up and its one unseen tick leave their mark on the
-    // lane table that the first meet starts from.
+    // Never shown: its set-up, and the one tick its timer gives it once the
+    // event loop runs, leave their mark on the lane table that the first meet
+    // starts from.
     TForm2 form2(race, form1.athlete(), form1.random());
 
+    form1.show();
     return QApplication::exec();
 }

@@ -141,6 +141,20 @@ void TForm1::createControls()
     Labelmonth = {makeLabel(client, "Labelmonth", 48, 8, designedOne), kNothingShown, "月"};
     Labelday = {makeLabel(client, "Labelday", 80, 8, designedOne), kNothingShown, "日"};
 
+    // The boxes are created before the bars, in the order Tab walks them:
+    // Qt 6.4's setTabOrder can fail to move a widget that was created
+    // earlier to behind one created later.
+    for (int item = 0; item < plovant::kTrainingItemCount; ++item) {
+        const TrainingItemPlace& place = kTrainingItems[item];
+        auto* box = new QCheckBox(QString::fromUtf8(place.caption), client);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(item));
+        box->setGeometry(place.x, place.y, place.width, kCheckBoxHeight);
+        box->setToolTip(QString::fromUtf8(place.hint));
+        box->setAccessibleName(box->text());
+        box->setAccessibleDescription(box->toolTip());
+        checkBoxes_[item] = box;
+    }
+
     const auto makeBar = [client](const char* name, int y, const char* stat) {
         auto* bar = new QProgressBar(client);
         bar->setObjectName(QString::fromLatin1(name));
@@ -162,17 +176,6 @@ void TForm1::createControls()
     Label4 = {makeLabel(client, "Label4", kNumberLeft, 80, QStringLiteral("tecnic")), kNothingShown, nullptr};
     Label5 = {makeLabel(client, "Label5", kNumberLeft, 104, QStringLiteral("tired")), kNothingShown, nullptr};
 
-    for (int item = 0; item < plovant::kTrainingItemCount; ++item) {
-        const TrainingItemPlace& place = kTrainingItems[item];
-        auto* box = new QCheckBox(QString::fromUtf8(place.caption), client);
-        box->setObjectName(QStringLiteral("CheckBox%1").arg(item));
-        box->setGeometry(place.x, place.y, place.width, kCheckBoxHeight);
-        box->setToolTip(QString::fromUtf8(place.hint));
-        box->setAccessibleName(box->text());
-        box->setAccessibleDescription(box->toolTip());
-        checkBoxes_[item] = box;
-    }
-
     auto* Shape1 = new Shape(client);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(56, 144, 385, 73);
@@ -188,16 +191,6 @@ void TForm1::createControls()
     };
     Labelmes1 = makeMessageLine("Labelmes1", 152);
     Labelmes2 = makeMessageLine("Labelmes2", 176);
-
-    QWidget* previous = checkBoxes_[0];
-    const auto chain = [&previous](QWidget* next) {
-        QWidget::setTabOrder(previous, next);
-        previous = next;
-    };
-    for (int item = 1; item < plovant::kTrainingItemCount; ++item)
-        chain(checkBoxes_[item]);
-    for (QProgressBar* bar : {ProgressBarsp.bar, ProgressBarst.bar, ProgressBartec.bar, ProgressBartir.bar})
-        chain(bar);
 
     move(kLeft, kTop);
 }
@@ -224,6 +217,9 @@ void TForm1::N1Click()
     if (!athlete_.menuEnabled)
         N1->setEnabled(false);
     if (raceRan_) {
+        // Not every window manager hands the keyboard back to the owner of a
+        // closed modal window; Alt+A should work straight after a race.
+        activateWindow();
         // Everything posted during the race is ahead of this in the queue.
         drainingQueue_ = true;
         QMetaObject::invokeMethod(this, [this] { drainingQueue_ = false; }, Qt::QueuedConnection);

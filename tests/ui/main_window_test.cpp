@@ -4,6 +4,8 @@
 #include "headless_race.h"
 #include "lane_table.h"
 #include "main_window.h"
+#include "modal_race_driver.h"
+#include "race_window.h"
 #include "random_source.h"
 #include "season_end.h"
 
@@ -13,13 +15,17 @@
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
 #include <deque>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -158,6 +164,9 @@ private slots:
     void controlsFollowTheLayout();
     void windowIsFixedWithTheClientAreaBelowTheMenu();
     void tabWalksTheBoxesThenTheBars();
+    void dateNumbersSitInTheGapsOfTheFrame_data();
+    void dateNumbersSitInTheGapsOfTheFrame();
+    void fontCoversJapanese_data();
     void fontCoversJapanese();
     void creationShowsTheDrawnAthlete_data();
     void creationShowsTheDrawnAthlete();
@@ -167,6 +176,7 @@ private slots:
     void rapidUsesAdvanceExactlyThatManyDays_data();
     void rapidUsesAdvanceExactlyThatManyDays();
     void triggersDuringAModalRaceRunNoExtraDay();
+    void aMeetDayRacesInTheRaceWindowAndShowsThePlace();
     void seasonEndDisablesTheMenuForGood();
     void screenReaderNamesFollowTheValues();
 };
@@ -289,7 +299,7 @@ void MainWindowTest::tabWalksTheBoxesThenTheBars()
 {
     Window window;
     window.showActive();
-    window.box(0)->setFocus();
+    // The window opens with the first box focused.
     QStringList walked{QApplication::focusWidget()->objectName()};
     for (int step = 0; step < 12; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -305,10 +315,56 @@ void MainWindowTest::tabWalksTheBoxesThenTheBars()
     QVERIFY(window.box(0)->isChecked());
 }
 
+void MainWindowTest::dateNumbersSitInTheGapsOfTheFrame_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("from"); // the frame's text up to the gap's start
+    QTest::addColumn<int>("to");   // and up to its end
+
+    // Year: left of the frame. Month: the two spaces after 年. Day: the
+    // spaces after 月. Two-digit months and days must fit too.
+    QTest::newRow("Labelyear 1") << "1" << -1 << 0;
+    QTest::newRow("Labelmonth 1") << "1" << 1 << 3;
+    QTest::newRow("Labelmonth 12") << "12" << 1 << 3;
+    QTest::newRow("Labelday 1") << "1" << 4 << 8;
+    QTest::newRow("Labelday 30") << "30" << 4 << 8;
+}
+
+void MainWindowTest::dateNumbersSitInTheGapsOfTheFrame()
+{
+    QFETCH(QString, number);
+    QFETCH(int, from);
+    QFETCH(int, to);
+
+    Window window;
+    QLabel* frame = window.find<QLabel>("Label1");
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).section(' ', 0, 0);
+    QLabel* label = window.find<QLabel>(name.toLatin1().constData());
+    const QFontMetrics metrics(frame->font());
+    const int gapStart = from < 0 ? std::numeric_limits<int>::min() / 2
+                                  : frame->x() + metrics.horizontalAdvance(frame->text().left(from));
+    const int gapEnd = frame->x() + metrics.horizontalAdvance(frame->text().left(to));
+    const int numberStart = label->x();
+    const int numberEnd = label->x() + QFontMetrics(label->font()).horizontalAdvance(number);
+    QVERIFY2(gapStart <= numberStart && numberEnd <= gapEnd,
+             qPrintable(QStringLiteral("%1 spans %2..%3, the gap %4..%5")
+                            .arg(number).arg(numberStart).arg(numberEnd).arg(gapStart).arg(gapEnd)));
+    QCOMPARE(label->y(), frame->y());
+}
+
+void MainWindowTest::fontCoversJapanese_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char* name : {"Label1", "Labelmes1", "CheckBox7", "MainMenu1"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
 void MainWindowTest::fontCoversJapanese()
 {
+    QFETCH(QString, control);
+
     Window window;
-    const QFontInfo shown(window.find<QLabel>("Label1")->font());
+    const QFontInfo shown(window.find(control.toLatin1().constData())->font());
     QCOMPARE(shown.pixelSize(), 12);
     QVERIFY2(QFontDatabase::writingSystems(shown.family()).contains(QFontDatabase::Japanese),
              qPrintable(shown.family()));
@@ -473,6 +529,48 @@ void MainWindowTest::triggersDuringAModalRaceRunNoExtraDay()
 
     window.n1()->trigger(); // the menu listens again
     QCOMPARE(window.date(), QStringLiteral("1/7/22"));
+}
+
+void MainWindowTest::aMeetDayRacesInTheRaceWindowAndShowsThePlace()
+{
+    // Rivals with every draw at its top: the athlete cannot win, so the place
+    // is what message line 1 reports.
+    std::vector<std::int32_t> script = kKnownAthlete;
+    for (int lane = 0; lane < 4; ++lane)
+        script.insert(script.end(), {999, 999, 999, 45, 0, 999, 999});
+    TForm2::setTickIntervalForTesting(1);
+    const auto restoreInterval = qScopeGuard([] { TForm2::setTickIntervalForTesting(100); });
+
+    Window window(script);
+    window.showActive();
+    window.uses(6 * 30 + 18);
+    QCOMPARE(window.date(), QStringLiteral("1/7/19"));
+
+    ModalRaceDriver driver;
+    QString dateBehindTheRace;
+    driver.onOpen = [&](TForm2& race) {
+        dateBehindTheRace = window.date();
+        QCOMPARE(race.parentWidget(), &window.form);
+    };
+    window.use(Input::Click);
+
+    QCOMPARE(driver.forcedEnds, 0);
+    QCOMPARE(driver.races.size(), std::size_t{1});
+    QCOMPARE(dateBehindTheRace, QStringLiteral("1/7/20"));
+    QCOMPARE(driver.races[0].meetName, QStringLiteral("ぺけらの水泳大会"));
+    const QString place = driver.races[0].place;
+    QVERIFY2(QRegularExpression(QStringLiteral("^[234]位$")).match(place).hasMatch(), qPrintable(place));
+    QCOMPARE(window.text("Labelmes1"), QStringLiteral("ぺけらの水泳大会は") + place + QStringLiteral("でした"));
+    QCOMPARE(window.date(), QStringLiteral("1/7/21"));
+    // The race window is gone once its place has been read.
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(window.form.findChildren<TForm2*>().isEmpty());
+
+    // The main window takes the keyboard again.
+    QTRY_VERIFY(QApplication::activeWindow() == &window.form);
+    window.use(Input::AltA);
+    QCOMPARE(window.date(), QStringLiteral("1/7/22"));
+    QCOMPARE(driver.races.size(), std::size_t{1});
 }
 
 void MainWindowTest::seasonEndDisablesTheMenuForGood()
