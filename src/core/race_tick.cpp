@@ -62,14 +62,17 @@ std::int32_t percentOf(std::int32_t value, std::int32_t whole)
     return wrap32(std::int64_t{value} * 100 / whole);
 }
 
-void applyRescueFloor(RaceState& race)
+// How far the athlete moves this tick. Once stalled, never less than the
+// floor; the held speed itself stays as the rules left it, so it carries into
+// later ticks and the next race exactly as it would without the rescue.
+std::int32_t athleteMove(RaceState& race)
 {
+    const std::int32_t speed = race.lanes.laneSpeed[0];
     if (!race.rescued && race.ticksWithoutProgress < kStallTicksBeforeRescue)
-        return;
+        return speed;
     race.rescued = true;
     const std::int32_t floor = race.raceLength / kRescueFloorDivisor;
-    if (race.lanes.laneSpeed[0] < floor)
-        race.lanes.laneSpeed[0] = floor;
+    return speed < floor ? floor : speed;
 }
 
 void trackAthleteProgress(RaceState& race)
@@ -155,10 +158,9 @@ void raceTick(RaceState& race, const Athlete& athlete, RaceCanvas& canvas)
         // third of its own: for a rival this only touches the held speed.
         if (lanes.laneStamina[lane] <= 0)
             lanes.laneSpeed[0] = lanes.laneSpeed[lane] / 3;
-        if (lane == 0)
-            applyRescueFloor(race);
+        const std::int32_t move = lane == 0 ? athleteMove(race) : lanes.laneSpeed[lane];
 
-        lanes.laneDistance[lane] = wrap32(std::int64_t{lanes.laneDistance[lane]} + lanes.laneSpeed[lane]);
+        lanes.laneDistance[lane] = wrap32(std::int64_t{lanes.laneDistance[lane]} + move);
         lanes.laneProgress[lane] = wrap32(std::int64_t{lanes.laneDistance[lane]} * 100 / race.raceLength);
     }
     trackAthleteProgress(race);
