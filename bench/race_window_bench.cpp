@@ -1,0 +1,190 @@
+// The race window's tick as the timer runs it: the pool copied to the back
+// buffer, the sprites masked onto it, the place and stamina shown and the
+// back buffer copied to the front image. Its floor is the two whole-surface
+// copies alone, measured in the same run.
+
+#include "athlete.h"
+#include "lane_table.h"
+#include "meets.h"
+#include "pixel_image.h"
+#include "race_window.h"
+#include "random_source.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace plovant;
+using Clock = std::chrono::steady_clock;
+
+// The window's surfaces: 601 × 401 pixels of 4 bytes.
+constexpr std::size_t kSurfaceBytes = std::size_t{601} * 401 * 4;
+
+// The timer must never fire on its own: the benchmark calls the tick.
+constexpr int kTimerOutOfTheWay = 1000 * 60 * 60;
+
+void enterOlympicFinal(Athlete& athlete)
+{
+    const Meet& meet = meetOf(MeetKind::Olympics);
+    athlete.rivalBase = meet.years[0].rivalBase;
+    athlete.raceLength = meet.years[0].raceLength;
+    athlete.lastLane = meet.lastLane;
+    athlete.meetName = meet.meetName;
+}
+
+// One race window after another on the shared lane table, each shown and
+// painted once before its first tick is timed.
+class RaceWindows {
+public:
+    RaceWindows() : random_(1)
+    {
+        createAthlete(athlete_, random_);
+        enterOlympicFinal(athlete_);
+        TForm2::setTickIntervalForTesting(kTimerOutOfTheWay);
+        next();
+    }
+
+    void next()
+    {
+        window_.reset();
+        window_ = std::make_unique<TForm2>(race_, athlete_, random_);
+        window_->show();
+        QApplication::processEvents();
+    }
+
+    TForm2& window() { return *window_; }
+    const RaceState& race() const { return race_; }
+
+private:
+    SeededRandomSource random_;
+    Athlete athlete_;
+    RaceState race_;
+    std::unique_ptr<TForm2> window_;
+};
+
+// The floor, on the window's own surfaces: the background onto the back
+// buffer and the back buffer onto the front image, as two plain memcpys.
+class SurfaceCopies {
+public:
+    explicit SurfaceCopies(TForm2& window)
+        : bg_(surfaceOf(window, "bg")), ura_(surfaceOf(window, "ura")), omote_(surfaceOf(window, "omote"))
+    {
+    }
+
+    void run()
+    {
+        std::memcpy(ura_.bits(), bg_.constBits(), kSurfaceBytes);
+        benchmark::ClobberMemory();
+        std::memcpy(omote_.bits(), ura_.constBits(), kSurfaceBytes);
+        benchmark::ClobberMemory();
+    }
+
+private:
+    static QImage& surfaceOf(TForm2& window, const char* name)
+    {
+        auto* image = window.findChild<PixelImage*>(QLatin1String(name));
+        if (image == nullptr || static_cast<std::size_t>(image->surface().sizeInBytes()) != kSurfaceBytes)
+            qFatal("the race window has no %s surface of 601 x 401 x 4 bytes", name);
+        return image->surface();
+    }
+
+    QImage& bg_;
+    QImage& ura_;
+    QImage& omote_;
+};
+
+double secondsSince(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// Each iteration times one tick and then the two copies of its floor, so
+// that both see the same moment of a shared machine; the benchmark's time is
+// the tick's, the floor and the ratio are counters.
+void BM_DrawnTick(benchmark::State& state)
+{
+    RaceWindows windows;
+    auto floor = std::make_unique<SurfaceCopies>(windows.window());
+    double tickSeconds = 0;
+    double floorSeconds = 0;
+    std::int64_t races = 0;
+    for (auto _ : state) {
+        const Clock::time_point before = Clock::now();
+        windows.window().Timer1Timer();
+        const Clock::time_point ticked = Clock::now();
+        floor->run();
+        const Clock::time_point copied = Clock::now();
+        tickSeconds += secondsSince(before, ticked);
+        floorSeconds += secondsSince(ticked, copied);
+        state.SetIterationTime(secondsSince(before, ticked));
+        if (windows.race().finished) {
+            // A finished window ticks no more; the next race is set up untimed.
+            windows.next();
+            floor = std::make_unique<SurfaceCopies>(windows.window());
+            ++races;
+        }
+    }
+    const auto ticks = static_cast<double>(state.iterations());
+    state.counters["floor_us"] = floorSeconds / ticks * 1e6;
+    state.counters["ratio"] = tickSeconds / floorSeconds;
+    state.counters["races"] = static_cast<double>(races);
+}
+BENCHMARK(BM_DrawnTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same tick with the repaint it asks for: the front image onto the
+// window's backing store (the offscreen platform's, so no display's cost).
+void BM_DrawnTickRepainted(benchmark::State& state)
+{
+    RaceWindows windows;
+    for (auto _ : state) {
+        windows.window().Timer1Timer();
+        QApplication::processEvents();
+        if (windows.race().finished) {
+            state.PauseTiming();
+            windows.next();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_DrawnTickRepainted)->Unit(benchmark::kMicrosecond);
+
+// The same two copies between buffers of the benchmark's own, on their own.
+void BM_TwoSurfaceCopies(benchmark::State& state)
+{
+    std::vector<unsigned char> background(kSurfaceBytes, 0x40);
+    std::vector<unsigned char> back(kSurfaceBytes, 0);
+    std::vector<unsigned char> front(kSurfaceBytes, 0);
+    for (auto _ : state) {
+        std::memcpy(back.data(), background.data(), kSurfaceBytes);
+        benchmark::ClobberMemory();
+        std::memcpy(front.data(), back.data(), kSurfaceBytes);
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(front.data());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 2 * static_cast<std::int64_t>(kSurfaceBytes));
+}
+BENCHMARK(BM_TwoSurfaceCopies)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Measured headless, the same on every machine.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,81 @@
+// The floor for the game's start-up: a plain Qt Widgets window with the main
+// window's controls in the same places, and nothing of the game behind it
+// (no game font, artwork, athlete or hidden race window).
+
+#include "first_paint.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProgressBar>
+
+namespace {
+
+struct Place {
+    int x;
+    int y;
+    const char* text;
+};
+
+constexpr Place kLabels[] = {
+    {32, 8, "年　　月　   日"}, {0, 32, "スピード"}, {0, 56, "スタミナ"},  {8, 80, "技術"},
+    {8, 104, "疲労"},             {320, 16, "練習メニュー"}, {22, 8, "1"}, {48, 8, "1"},
+    {80, 8, "1"},                 {208, 32, "speed"},  {208, 56, "stamina"}, {208, 80, "tecnic"},
+    {208, 104, "tired"},          {64, 152, ""},       {64, 176, ""},
+};
+
+constexpr Place kCheckBoxes[] = {
+    {264, 32, "ランニング"},   {360, 32, "休養"},     {264, 56, "ターン練習"},   {360, 56, "キック練習"},
+    {264, 80, "クロール練習"}, {360, 80, "潜水練習"}, {264, 104, "フォーム練習"}, {360, 104, "ウェイトトレーニング"},
+};
+
+void buildWindow(QMainWindow& window)
+{
+    window.setWindowTitle(QStringLiteral("PLOVANT"));
+    QMenuBar* menu = window.menuBar();
+    menu->setNativeMenuBar(false);
+    menu->addAction(QStringLiteral("日程進行(&A)"));
+
+    auto* client = new QWidget(&window);
+    client->setFixedSize(486, 221);
+    window.setCentralWidget(client);
+    window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* frame = new QFrame(client);
+    frame->setFrameShape(QFrame::Box);
+    frame->setGeometry(56, 144, 385, 73);
+
+    for (const Place& place : kLabels) {
+        auto* label = new QLabel(QString::fromUtf8(place.text), client);
+        label->move(place.x, place.y);
+        label->adjustSize();
+    }
+    for (const int y : {32, 56, 80, 104}) {
+        auto* bar = new QProgressBar(client);
+        bar->setGeometry(48, y, 153, 17);
+        bar->setRange(0, 100);
+        bar->setTextVisible(false);
+    }
+    for (const Place& place : kCheckBoxes) {
+        auto* box = new QCheckBox(QString::fromUtf8(place.text), client);
+        box->setGeometry(place.x, place.y, place.x == 360 && place.y == 104 ? 121 : 97, 17);
+    }
+    window.move(229, 421);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    buildWindow(window);
+    quitAfterFirstPaint(window);
+    window.show();
+    return QApplication::exec();
+}

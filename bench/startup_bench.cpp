@@ -1,0 +1,159 @@
+// Start-up to the first painted main window, and the peak memory of the
+// whole run, for the game and for a bare Qt window of the same controls.
+// Each run is a fresh process; the two kinds take turns in random order so
+// that a slow moment of the machine does not fall on one of them alone.
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string g_benchDir;
+// Qt's start-up warnings of the children (no runtime directory, the offscreen
+// platform's limits) would bury the table; they are kept here instead.
+std::string g_childLog;
+
+long long monotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+std::string executableDir()
+{
+    std::vector<char> path(4096);
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    if (length <= 0)
+        throw std::runtime_error("cannot read /proc/self/exe");
+    const std::string exe(path.data(), static_cast<std::size_t>(length));
+    return exe.substr(0, exe.rfind('/'));
+}
+
+struct StartupRun {
+    double secondsToFirstPaint = 0;
+    long peakKilobytes = 0;       // the child's whole life, from the kernel
+    long peakAtPaintKilobytes = 0; // what the child saw at its first paint
+};
+
+// Starts `program`, reads its first-paint line and waits for it to end.
+StartupRun runOnce(const std::string& program)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        throw std::runtime_error("pipe failed");
+    const long long startedAt = monotonicNanoseconds();
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("fork failed");
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        const int log = open(g_childLog.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (log >= 0) {
+            dup2(log, STDERR_FILENO);
+            close(log);
+        }
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    std::string output;
+    char buffer[256];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(got));
+    close(pipeEnds[0]);
+
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(program + " did not exit cleanly; see " + g_childLog);
+    long long paintedAt = 0;
+    long peakAtPaint = 0;
+    if (std::sscanf(output.c_str(), "first_paint_ns=%lld vmhwm_kb=%ld", &paintedAt, &peakAtPaint) != 2)
+        throw std::runtime_error(program + " reported no first paint: " + output);
+
+    StartupRun run;
+    run.secondsToFirstPaint = static_cast<double>(paintedAt - startedAt) * 1e-9;
+    run.peakKilobytes = usage.ru_maxrss; // kilobytes on Linux
+    run.peakAtPaintKilobytes = peakAtPaint;
+    return run;
+}
+
+void startUp(benchmark::State& state, const char* program)
+{
+    const std::string path = g_benchDir + "/" + program;
+    StartupRun last;
+    for (auto _ : state) {
+        try {
+            last = runOnce(path);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            return;
+        }
+        state.SetIterationTime(last.secondsToFirstPaint);
+    }
+    state.counters["peak_rss_kb"] = static_cast<double>(last.peakKilobytes);
+    state.counters["vmhwm_at_paint_kb"] = static_cast<double>(last.peakAtPaintKilobytes);
+}
+
+constexpr int kRuns = 20;
+
+void BM_StartupGame(benchmark::State& state)
+{
+    startUp(state, "plovant-bench-startup-game");
+}
+BENCHMARK(BM_StartupGame)->UseManualTime()->Iterations(1)->Repetitions(kRuns)->Unit(benchmark::kMillisecond);
+
+void BM_StartupBare(benchmark::State& state)
+{
+    startUp(state, "plovant-bench-startup-bare");
+}
+BENCHMARK(BM_StartupBare)->UseManualTime()->Iterations(1)->Repetitions(kRuns)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The windows are measured headless unless a platform is asked for.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    g_benchDir = executableDir();
+    g_childLog = g_benchDir + "/startup-children.log";
+    std::remove(g_childLog.c_str());
+
+    // The first runs fill the page cache and the font caches; neither kind
+    // should pay for that in its timed runs.
+    try {
+        for (const char* program : {"plovant-bench-startup-game", "plovant-bench-startup-bare"}) {
+            for (int warmUp = 0; warmUp < 2; ++warmUp)
+                runOnce(g_benchDir + "/" + program);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "plovant-bench-startup: %s\n", error.what());
+        return 1;
+    }
+
+    std::vector<char*> args(argv, argv + argc);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
