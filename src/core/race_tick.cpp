@@ -57,9 +57,12 @@ void updateDrawOffset(LaneTable& lanes, int lane)
     }
 }
 
+// The stamina's product is a 32-bit one (only a lane's distance is widened),
+// so it wraps before the division; the division itself is done wide, where
+// the lowest number over -1 cannot trap.
 std::int32_t percentOf(std::int32_t value, std::int32_t whole)
 {
-    return wrap32(std::int64_t{value} * 100 / whole);
+    return wrap32(std::int64_t{wrap32(std::int64_t{value} * 100)} / whole);
 }
 
 // How far the athlete moves this tick. Once stalled, never less than the
@@ -130,7 +133,8 @@ int applyPhaseRules(LaneTable& lanes, int lane)
             continue;
         const std::int32_t speed = phaseSpeed(lanes, lane, rule.speed);
         lanes.laneSpeed[lane] = speed;
-        lanes.laneStamina[lane] = wrap32(lanes.laneStamina[lane] - std::int64_t{rule.drainFactor} * speed / kDrainDivisor);
+        const std::int32_t drain = wrap32(std::int64_t{rule.drainFactor} * speed) / kDrainDivisor;
+        lanes.laneStamina[lane] = wrap32(std::int64_t{lanes.laneStamina[lane]} - drain);
         lanes.laneFrame[lane] = nextFrame(lanes.laneFrame[lane], rule.frame);
         ++applied;
     }
@@ -146,7 +150,8 @@ void raceTick(RaceState& race, const Athlete& athlete, RaceCanvas& canvas)
     for (int lane = 0; lane <= race.lastLane; ++lane) {
         // The sprite shows where the previous tick left the lane.
         if (lanes.laneProgress[lane] < kFinish)
-            canvas.drawSprite(lanes.laneFrame[lane], lanes.laneDrawX[lane] + kSpriteStartX, lane * kLanePitch + kSpriteTopY);
+            canvas.drawSprite(lanes.laneFrame[lane], wrap32(std::int64_t{lanes.laneDrawX[lane]} + kSpriteStartX),
+                              lane * kLanePitch + kSpriteTopY);
         updateDrawOffset(lanes, lane);
         applyPhaseRules(lanes, lane);
 

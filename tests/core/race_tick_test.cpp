@@ -455,6 +455,47 @@ TEST(RaceTick, FinishesOnceAndThenNeitherDrawsNorMoves)
     EXPECT_EQ(race.rank, 1);
 }
 
+// Quantities past the 32-bit range wrap as the game's 32-bit numbers would;
+// only a lane's distance × 100 is formed wide.
+TEST(RaceTick32Bit, TheUnderwaterDrainDoublesTheSpeedIn32Bits)
+{
+    RaceState race = raceOf(kLongPool, 0);
+    // Under water 2 × 600000000 + 300000000 = 1500000000; doubled it wraps to
+    // -1294967296, so the drain of -2589934 fills the tank.
+    placeLane(race, 0, {.kick = 600000000, .stamina = 300000000, .dive = 10});
+    NullRaceCanvas canvas;
+    raceTick(race, athleteWithStamina(300000000), canvas);
+
+    EXPECT_EQ(race.lanes.laneSpeed[0], 1500000000);
+    EXPECT_EQ(race.lanes.laneStamina[0], 300000000 + 2589934);
+}
+
+TEST(RaceTick32Bit, TheStaminaPercentMultipliesIn32Bits)
+{
+    RaceState race = raceOf(kLongPool, 0);
+    // At p = d nothing drains: 30000000 × 100 wraps to -1294967296, over 3.
+    placeLane(race, 0, phaseLane(10, 10, 0));
+    race.lanes.laneStamina[0] = 30000000;
+    RecordingRaceCanvas canvas;
+    raceTick(race, athleteWithStamina(3), canvas);
+
+    EXPECT_EQ(race.staminaPercent, -431655765);
+    EXPECT_NE(std::find(canvas.calls.begin(), canvas.calls.end(), test::stamina(-431655765)), canvas.calls.end());
+}
+
+TEST(RaceTick32Bit, TheSpritePositionWraps)
+{
+    RaceState race = raceOf(kLongPool, 0);
+    LaneSetup lane = phaseLane(10, 10, 0);
+    lane.drawX = 2147483637;
+    placeLane(race, 0, lane);
+    RecordingRaceCanvas canvas;
+    raceTick(race, athleteWithStamina(5000), canvas);
+
+    // 2147483637 + 25 - 2^32
+    EXPECT_EQ(canvas.calls.at(1), test::sprite(0, -2147483634, 55));
+}
+
 // The hidden race of start-up: one lane, a pool of 1, and the record's first stats.
 struct StartupCase {
     const char* name;
