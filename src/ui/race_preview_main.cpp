@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace {
 
