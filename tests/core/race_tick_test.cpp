@@ -360,6 +360,34 @@ TEST(RaceTick, AFourLaneRaceTouchesOnlyTheTopFourLanes)
     }
 }
 
+TEST(RaceTick, TheNextRaceStartsAtTheWallOnTheSpeedsTheLastOneLeft)
+{
+    Athlete athlete = test::averageAthlete();
+    athlete.lastLane = 7;
+    athlete.rivalBase = 8000;
+    athlete.raceLength = 2000000;
+    SeededRandomSource seeded(21);
+    RaceState race;
+    NullRaceCanvas canvas;
+    runRaceToFinish(race, athlete, seeded, canvas);
+    const LaneColumn speedsLeft = race.lanes.laneSpeed;
+    ASSERT_GT(race.lanes.laneDistance[0], 0);
+
+    // No lane has an underwater length this time, so every lane stands at
+    // p = d = 0 on the first tick and moves by the speed it held.
+    athlete.diveSkill = 0;
+    test::ScriptedRandomSource random;
+    test::queueQuietLanes(random, 8);
+    raceSetup(race, athlete, random);
+    raceTick(race, athlete, canvas);
+    for (int lane = 0; lane < kLaneCount; ++lane) {
+        EXPECT_EQ(race.lanes.laneDistance[lane], speedsLeft[lane]) << "lane " << lane;
+        EXPECT_EQ(race.lanes.laneSpeed[lane], speedsLeft[lane]) << "lane " << lane;
+    }
+    EXPECT_EQ(race.lanes.laneStamina[0], athlete.stamina);
+    EXPECT_EQ(race.lanes.laneStamina[1], 8000);
+}
+
 struct StaminaCase {
     const char* name;
     std::int32_t tired;
