@@ -78,10 +78,12 @@ DayOutcome CareerRunner::playOneDay()
     const DayOutcome outcome = playDay(athlete_, boxes, meetRace);
     if (outcome.meet != nullptr && !record_.races.empty())
         record_.races.back().kind = outcome.meet->kind;
+    // With the menu switched off a use does nothing, and nothing is told.
+    if (!outcome.advanced)
+        return outcome;
     if (observer_ != nullptr)
         observer_->dayPlayed(athlete_, outcome);
-    if (outcome.advanced)
-        keepDay();
+    keepDay();
     return outcome;
 }
 

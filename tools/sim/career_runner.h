@@ -22,6 +22,7 @@ public:
     virtual void raceSetUp(const RaceState& /*race*/, const Athlete& /*athlete*/) {}
     virtual void raceTicked(const RaceState& /*race*/) {}
     virtual void meetRaced(const RaceState& /*race*/) {}
+    // After each use that moved the calendar; a use with the menu off tells nothing.
     virtual void dayPlayed(const Athlete& /*athlete*/, const DayOutcome& /*outcome*/) {}
 };
 

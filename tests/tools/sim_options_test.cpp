@@ -1,0 +1,233 @@
+// The command line and plan files: every kind of bad input stops the program
+// with status 2 and one line on stderr before anything is played or written.
+
+#include "sim_options.h"
+#include "sim_test_support.h"
+#include "training_plan.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <sstream>
+
+namespace plovant::sim::test {
+namespace {
+
+// "@DIR" in an argument stands for a fresh temporary folder and "@PLAN" for a
+// plan file in it holding `plan`.
+struct BadInput {
+    const char* name;
+    std::vector<std::string> args;
+    const char* plan;
+    const char* says; // a part of the message that pins the cause
+};
+
+void PrintTo(const BadInput& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+std::vector<std::string> sortedEntries(const QString& dir)
+{
+    std::vector<std::string> names;
+    for (const QString& name : QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        names.push_back(name.toStdString());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class BadInputTest : public testing::TestWithParam<BadInput> {};
+
+TEST_P(BadInputTest, StopsWithStatusTwoAndOneLineBeforeAnythingRuns)
+{
+    const BadInput& row = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string dirPath = dir.path().toStdString();
+    const std::string planPath = dirPath + "/plan.txt";
+    if (row.plan != nullptr)
+        writeWholeFile(planPath, row.plan);
+    std::vector<std::string> args = row.args;
+    for (std::string& arg : args) {
+        for (const auto& [token, value] : {std::pair{"@PLAN", planPath}, std::pair{"@DIR", dirPath}}) {
+            for (std::size_t at = arg.find(token); at != std::string::npos; at = arg.find(token))
+                arg.replace(at, std::string(token).size(), value);
+        }
+    }
+    const std::vector<std::string> before = sortedEntries(dir.path());
+
+    const SimRun run = runSimWith(args);
+
+    EXPECT_EQ(run.status, kExitBadInput);
+    EXPECT_EQ(run.out, "") << "nothing is played, so no summary";
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.back(), '\n');
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.err.rfind("plovant-sim: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(row.says), std::string::npos) << run.err;
+    EXPECT_EQ(sortedEntries(dir.path()), before) << "no trace or chart is left behind";
+}
+
+const BadInput kBadInputs[] = {
+    {"unknown_option", {"--fast"}, nullptr, "unknown option --fast"},
+    {"unknown_short_option", {"-x"}, nullptr, "unknown option -x"},
+    {"stray_argument", {"7"}, nullptr, "unexpected argument \"7\""},
+    {"option_given_twice", {"--seed", "1", "--seed", "2"}, nullptr, "--seed is given twice"},
+    {"flag_with_a_value", {"--json=yes"}, nullptr, "--json takes no value"},
+    {"seed_without_value", {"--seed"}, nullptr, "--seed needs a value"},
+    {"seed_followed_by_option", {"--seed", "--json"}, nullptr, "--seed needs a value"},
+    {"seed_not_a_number", {"--seed", "7x"}, nullptr, "--seed 7x"},
+    {"seed_negative", {"--seed", "-1"}, nullptr, "--seed -1"},
+    {"seed_above_32_bits", {"--seed", "4294967296"}, nullptr, "0 to 4294967295"},
+    {"box_above_seven", {"--train", "2,8"}, nullptr, "box \"8\""},
+    {"box_negative", {"--train", "-1"}, nullptr, "box \"-1\""},
+    {"box_list_with_a_gap", {"--train", "2,,3"}, nullptr, "box \"\""},
+    {"box_list_with_a_space", {"--train", "2, 3"}, nullptr, "box \" 3\""},
+    {"box_list_empty", {"--train="}, nullptr, "empty box list"},
+    {"two_plans", {"--train", "1", "--random-plan"}, nullptr, "cannot be used together"},
+    {"careers_zero", {"--careers", "0"}, nullptr, "from 1 to 1000000"},
+    {"careers_above_the_limit", {"--careers", "1000001"}, nullptr, "from 1 to 1000000"},
+    {"careers_not_a_number", {"--careers", "ten"}, nullptr, "--careers ten"},
+    {"trace_with_careers", {"--careers", "2", "--trace", "@DIR/t.jsonl"}, nullptr, "--trace records one career"},
+    {"chart_with_careers", {"--careers", "3", "--chart", "@DIR/c.png"}, nullptr, "--chart draws one career"},
+    {"trace_without_name", {"--trace="}, nullptr, "--trace needs a file name"},
+    {"trace_unwritable", {"--trace", "@DIR/no/such/folder/t.jsonl"}, nullptr, "cannot write the file"},
+    {"chart_unwritable", {"--chart", "@DIR/no/such/folder/c.svg"}, nullptr, "cannot write the file"},
+    {"plan_missing", {"--plan", "@DIR/none.txt"}, nullptr, "cannot read the file"},
+    {"plan_is_a_folder", {"--plan", "@DIR"}, nullptr, "cannot read the file"},
+    {"plan_line_of_one_word", {"--plan", "@PLAN"}, "1/1/2 1\n# rest\n1/2/1\n", "line 3: expected \"YEAR/MONTH/DAY LIST\""},
+    {"plan_line_of_three_words", {"--plan", "@PLAN"}, "1/1/2 1 2\n", "line 1: expected"},
+    {"plan_date_not_a_date", {"--plan", "@PLAN"}, "\n1-1-2 1\n", "line 2: expected a date"},
+    {"plan_date_of_four_parts", {"--plan", "@PLAN"}, "1/1/2/3 1\n", "line 1: expected a date"},
+    {"plan_year_zero", {"--plan", "@PLAN"}, "0/1/1 1\n", "line 1: year 0"},
+    {"plan_year_eleven", {"--plan", "@PLAN"}, "11/1/1 1\n", "line 1: year 11"},
+    {"plan_month_thirteen", {"--plan", "@PLAN"}, "1/13/1 1\n", "line 1: month 13"},
+    {"plan_day_thirty_one", {"--plan", "@PLAN"}, "1/1/31 1\n", "line 1: day 31"},
+    {"plan_date_after_the_career", {"--plan", "@PLAN"}, "10/8/2 1\n", "line 1: 10/8/2 comes after the career ends"},
+    {"plan_box_above_seven", {"--plan", "@PLAN"}, "1/1/2 1\n1/1/9 9\n", "line 2: box \"9\""},
+    {"plan_dates_out_of_order", {"--plan", "@PLAN"}, "1/1/5 1\n# then\n1/1/4 2\n", "line 3: 1/1/4 does not come after 1/1/5 of line 1"},
+    {"plan_date_repeated", {"--plan", "@PLAN"}, "2/3/4 1\n2/3/4 2\n", "line 2: 2/3/4 does not come after"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Options, BadInputTest, testing::ValuesIn(kBadInputs),
+                         [](const testing::TestParamInfo<BadInput>& row) { return std::string(row.param.name); });
+
+TEST(HelpTest, DocumentsEveryOptionThePlanFileAndTheTraceOnStandardOutput)
+{
+    for (const char* spelling : {"--help", "-h"}) {
+        const SimRun run = runSimWith({spelling});
+        EXPECT_EQ(run.status, 0) << spelling;
+        EXPECT_EQ(run.err, "");
+        for (const char* word : {"--seed", "--train", "--plan", "--random-plan", "--careers", "--json", "--trace", "--chart",
+                                 "--help", "YEAR/MONTH/DAY", "draw", "start", "setup", "tick", "meet", "day", "rescue",
+                                 "raceLength/400", "Exit status"})
+            EXPECT_NE(run.out.find(word), std::string::npos) << word;
+    }
+}
+
+// A plan file's text and the lines it gives, as "date boxes" strings.
+struct PlanText {
+    const char* name;
+    const char* text;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const PlanText& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class PlanParseTest : public testing::TestWithParam<PlanText> {};
+
+TEST_P(PlanParseTest, ReadsDatesAndBoxesSkippingCommentsAndBlanks)
+{
+    std::istringstream in(GetParam().text);
+    std::string error;
+    const auto lines = parsePlan(in, error);
+    ASSERT_TRUE(lines) << error;
+    std::vector<std::string> shown;
+    for (const PlanLine& line : *lines)
+        shown.push_back(std::to_string(line.from.year) + "/" + std::to_string(line.from.month) + "/" +
+                        std::to_string(line.from.day) + " " + describeBoxes(line.boxes));
+    EXPECT_EQ(shown, GetParam().lines);
+}
+
+const PlanText kPlanTexts[] = {
+    {"empty_file", "", {}},
+    {"comments_only", "# nothing yet\n   # indented\n\n", {}},
+    {"one_line", "1/1/2 2,3,6\n", {"1/1/2 2,3,6"}},
+    {"no_box", "1/1/2 -\n", {"1/1/2 -"}},
+    {"boxes_in_any_order_and_repeated", "1/1/2 6,2,6\n", {"1/1/2 2,6"}},
+    {"comment_after_a_line", "4/6/10 1 # rest before the nationals\n", {"4/6/10 1"}},
+    {"tabs_spaces_and_crlf", "\t1/1/2\t 3,4 \r\n1/1/3   5\r\n", {"1/1/2 3,4", "1/1/3 5"}},
+    {"no_newline_at_the_end", "1/1/2 1", {"1/1/2 1"}},
+    {"first_and_last_day", "1/1/1 0\n10/8/1 7\n", {"1/1/1 0", "10/8/1 7"}},
+    {"across_months_and_years", "1/12/30 1\n2/1/1 2\n2/2/1 3\n", {"1/12/30 1", "2/1/1 2", "2/2/1 3"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Plans, PlanParseTest, testing::ValuesIn(kPlanTexts),
+                         [](const testing::TestParamInfo<PlanText>& row) { return std::string(row.param.name); });
+
+// The boxes a dated plan ticks for the use that moves the calendar to each date.
+TEST(DatedPlanTest, TicksALinesBoxesFromTheUseThatMovesToItsDate)
+{
+    std::istringstream in("1/1/4 2\n1/1/6 -\n1/7/21 1,4   # the day after the local meet\n");
+    std::string error;
+    const auto lines = parsePlan(in, error);
+    ASSERT_TRUE(lines) << error;
+    DatedPlan plan(*lines);
+
+    Athlete athlete;
+    const auto boxesMovingTo = [&](std::int32_t month, std::int32_t day) {
+        athlete.month = month;
+        athlete.day = day - 1;
+        return describeBoxes(plan.boxesFor(athlete));
+    };
+    EXPECT_EQ(boxesMovingTo(1, 2), "-") << "nothing before the first line";
+    EXPECT_EQ(boxesMovingTo(1, 3), "-");
+    EXPECT_EQ(boxesMovingTo(1, 4), "2");
+    EXPECT_EQ(boxesMovingTo(1, 5), "2");
+    EXPECT_EQ(boxesMovingTo(1, 6), "-");
+    EXPECT_EQ(boxesMovingTo(7, 20), "-");
+    // The meet of 7/20 moves the calendar on to the 21st itself, so the next
+    // use moves to the 22nd: the line of the 21st counts from there.
+    EXPECT_EQ(boxesMovingTo(7, 22), "1,4");
+    athlete.year = 2;
+    EXPECT_EQ(boxesMovingTo(1, 1 + 1), "1,4") << "the last line lasts to the end";
+}
+
+TEST(OptionsTest, ReadsEveryValueAndDefaultsTheSeedToTheClock)
+{
+    const ParsedOptions parsed = parseOptions({"--train=0,7", "--careers", "12", "--json"}, 4242);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const SimOptions& o = *parsed.options;
+    EXPECT_EQ(o.seed, 4242u);
+    EXPECT_FALSE(o.seedGiven);
+    EXPECT_EQ(o.planKind, PlanKind::Fixed);
+    EXPECT_EQ(describeBoxes(o.fixedBoxes), "0,7");
+    EXPECT_EQ(o.careers, 12u);
+    EXPECT_TRUE(o.json);
+
+    const ParsedOptions top = parseOptions({"--seed", "4294967295", "--random-plan", "--careers", "1000000"}, 1);
+    ASSERT_TRUE(top.options) << top.error;
+    EXPECT_EQ(top.options->seed, 4294967295u);
+    EXPECT_EQ(top.options->planKind, PlanKind::Random);
+
+    for (const char* name : {"chart.svg", "CHART.SVG"}) {
+        const ParsedOptions svg = parseOptions({"--chart", name}, 1);
+        ASSERT_TRUE(svg.options) << svg.error;
+        EXPECT_EQ(svg.options->chartFormat, ChartFormat::Svg) << name;
+    }
+    for (const char* name : {"chart.png", "chart", "chart.svg.out"}) {
+        const ParsedOptions png = parseOptions({"--chart", name}, 1);
+        ASSERT_TRUE(png.options) << png.error;
+        EXPECT_EQ(png.options->chartFormat, ChartFormat::Png) << name;
+    }
+}
+
+} // namespace
+} // namespace plovant::sim::test
