@@ -6,6 +6,7 @@
 #include "game_font.h"
 #include "headless_race.h"
 #include "lane_table.h"
+#include "modal_race_driver.h"
 #include "pixel_image.h"
 #include "race_canvas.h"
 #include "race_tick.h"
@@ -503,33 +504,16 @@ void RaceWindowTest::theMeetSeamReturnsThePlaceOfAScriptedRace()
     QWidget owner;
     WindowMeetRace seam(record.race, record.random, &owner);
 
-    // Presses End as soon as it appears; gives up instead of hanging.
+    ModalRaceDriver driver;
     bool sawModalWindow = false;
-    bool gaveUp = false;
-    QTimer presser;
-    presser.setInterval(5);
-    connect(&presser, &QTimer::timeout, this, [&] {
-        auto* window = qobject_cast<TForm2*>(QApplication::activeModalWidget());
-        if (window == nullptr)
-            return;
-        sawModalWindow = window->isWindow() && window->windowModality() == Qt::ApplicationModal;
-        auto* end = control<QPushButton>(*window, "Button1");
-        if (end->isVisible() && end->isEnabled())
-            end->click();
-    });
-    QTimer fallback;
-    fallback.setSingleShot(true);
-    connect(&fallback, &QTimer::timeout, this, [&] {
-        gaveUp = true;
-        if (auto* window = qobject_cast<TForm2*>(QApplication::activeModalWidget()))
-            window->done(0);
-    });
-    presser.start();
-    fallback.start(30000);
-
+    driver.onOpen = [&](TForm2& window) {
+        sawModalWindow = window.isWindow() && window.windowModality() == Qt::ApplicationModal;
+    };
     const std::int32_t place = seam.raceMeet(record.athlete);
-    QVERIFY(!gaveUp);
+    QCOMPARE(driver.forcedEnds, 0);
     QVERIFY(sawModalWindow);
+    QCOMPARE(driver.races.size(), std::size_t{1});
+    QCOMPARE(driver.races[0].place, QString::number(place) + QStringLiteral("位"));
     QVERIFY(record.race.finished);
     QVERIFY(owner.findChildren<TForm2*>().isEmpty());
 
