@@ -1,37 +1,58 @@
 #include "artwork.h"
 
-// Placeholder pictures until the artwork lands.
+#include <QPixmap>
+#include <QString>
+
+#include <array>
+
 namespace plovant::art {
+
+namespace {
+
+// Decoded once; callers get implicitly shared copies and detach when they draw.
+QImage loadPicture(const char* name, QImage::Format format)
+{
+    return QImage(QStringLiteral(":/art/") + QLatin1String(name)).convertToFormat(format);
+}
+
+// The sizes a desktop asks for most; each is the 32-pixel icon blown up
+// without smoothing, so the window manager never blurs the pixel art.
+constexpr std::array<int, 5> kIconSizes{32, 48, 64, 128, 256};
+
+} // namespace
 
 QImage poolPicture()
 {
-    QImage image(600, 400, QImage::Format_RGB32);
-    image.fill(QColor(31, 143, 255));
-    return image;
+    static const QImage pool = loadPicture("pool.png", QImage::Format_RGB32);
+    return pool;
 }
 
 QImage spriteSheet()
 {
-    QImage image(kSpriteSize * kSpriteFrameCount, kSpriteSize, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    return image;
+    static const QImage sheet = loadPicture("sprites.png", QImage::Format_ARGB32);
+    return sheet;
 }
 
 QImage spriteFrame(int frame)
 {
+    if (frame < 0 || frame >= kSpriteFrameCount)
+        return {};
     return spriteSheet().copy(frame * kSpriteSize, 0, kSpriteSize, kSpriteSize);
 }
 
 QImage iconPicture()
 {
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(QColor(0, 0, 255));
-    return image;
+    static const QImage icon = loadPicture("icon.png", QImage::Format_ARGB32);
+    return icon;
 }
 
 QIcon appIcon()
 {
-    return QIcon(QPixmap::fromImage(iconPicture()));
+    const QImage icon = iconPicture();
+    QIcon result;
+    for (int size : kIconSizes)
+        result.addPixmap(QPixmap::fromImage(icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    return result;
 }
 
 } // namespace plovant::art

@@ -13,7 +13,7 @@ inline constexpr int kSpriteFrameCount = 9;
 QImage poolPicture();
 // The nine 30 × 30 athlete frames side by side (270 × 30), transparent around the figures.
 QImage spriteSheet();
-// One frame cut from the sheet.
+// One frame cut from the sheet; a null image for a frame outside 0 to 8.
 QImage spriteFrame(int frame);
 // The 32 × 32 application icon.
 QImage iconPicture();

@@ -52,9 +52,11 @@ void drawRope(QImage& image, int top)
     fill(image, kDashesEnd, top, kWaterRight, bottom, kRopeRed);
     bool blue = true;
     int length = kFirstBlueDash;
-    for (int x = kDashesLeft; x < kDashesEnd; x += length) {
+    int x = kDashesLeft;
+    while (x < kDashesEnd) {
         const int right = std::min(x + length, kDashesEnd) - 1;
         fill(image, x, top, right, bottom, blue ? kRopeBlue : kRopeYellow);
+        x = right + 1;
         blue = !blue;
         length = blue ? kBlueDash : kYellowDash;
     }
