@@ -15,6 +15,8 @@ struct BarPositions {
     std::int32_t stamina = 0;
     std::int32_t technique = 0;
     std::int32_t tired = 0;
+
+    friend bool operator==(const BarPositions&, const BarPositions&) = default;
 };
 
 // The athlete record, the hidden attributes and the career counters: all the
@@ -46,6 +48,8 @@ struct Athlete {
     std::int32_t nationalTeam = 0;
     // The menu command is switched off for good when the career ends.
     bool menuEnabled = true;
+
+    friend bool operator==(const Athlete&, const Athlete&) = default;
 };
 
 class RandomSource;
