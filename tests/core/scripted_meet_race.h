@@ -37,16 +37,19 @@ public:
         if (places_.empty()) {
             ADD_FAILURE() << "a race at " << athlete.year << "/" << athlete.month << "/" << athlete.day
                           << " after the script ran dry";
+            given.push_back(1);
             return 1;
         }
         const std::int32_t place = places_.front();
         places_.pop_front();
+        given.push_back(place);
         return place;
     }
 
     std::size_t remaining() const { return places_.size(); }
 
     std::vector<RaceCall> calls;
+    std::vector<std::int32_t> given; // the places handed out, in order
 
 private:
     std::deque<std::int32_t> places_;
