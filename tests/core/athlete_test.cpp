@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace plovant {
@@ -84,6 +85,8 @@ struct CreationRange {
     std::int32_t speedBar, staminaBar, techniqueBar;
 };
 
+void PrintTo(const CreationRange& row, std::ostream* out) { *out << row.name; }
+
 class AthleteCreationRange : public testing::TestWithParam<CreationRange> {};
 
 TEST_P(AthleteCreationRange, GivesTheShownStatsAndBars)
@@ -118,6 +121,8 @@ struct BarCase {
     std::int32_t position;
     std::int32_t shown;
 };
+
+void PrintTo(const BarCase& row, std::ostream* out) { *out << row.name; }
 
 class BarRefresh : public testing::TestWithParam<BarCase> {};
 

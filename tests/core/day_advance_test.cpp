@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace plovant {
 namespace {
 
@@ -39,6 +41,8 @@ struct ItemCase {
     int item;
     Change change;
 };
+
+void PrintTo(const ItemCase& row, std::ostream* out) { *out << row.name; }
 
 class TrainingItem : public testing::TestWithParam<ItemCase> {};
 
@@ -173,6 +177,8 @@ struct WarningCase {
     bool warned;
 };
 
+void PrintTo(const WarningCase& row, std::ostream* out) { *out << row.name; }
+
 class FatigueWarning : public testing::TestWithParam<WarningCase> {};
 
 TEST_P(FatigueWarning, ShowsOnlyAbove8000)
@@ -200,6 +206,8 @@ struct CalendarCase {
     std::int32_t year, month, day;
     std::int32_t nextYear, nextMonth, nextDay;
 };
+
+void PrintTo(const CalendarCase& row, std::ostream* out) { *out << row.name; }
 
 class Calendar : public testing::TestWithParam<CalendarCase> {};
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace plovant {
@@ -45,7 +46,8 @@ TEST_P(RaceSetupDraws, SeedsThenDrawsSevenTimesForEveryLaneInUseAthleteIncluded)
     EXPECT_EQ(random.remaining(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(LaneCounts, RaceSetupDraws, testing::Values(0, 3, 4, 7));
+INSTANTIATE_TEST_SUITE_P(LaneCounts, RaceSetupDraws, testing::Values(0, 3, 4, 7),
+                         [](const testing::TestParamInfo<std::int32_t>& row) { return "lastLane" + test::numberName(row.param); });
 
 TEST(RaceSetup, GivesEachRivalItsOwnDrawsInOrder)
 {
@@ -78,6 +80,8 @@ struct RivalRange {
     std::int32_t stat;
     std::int32_t dive;
 };
+
+void PrintTo(const RivalRange& row, std::ostream* out) { *out << row.name; }
 
 class RaceSetupRivalRange : public testing::TestWithParam<RivalRange> {};
 
@@ -151,6 +155,11 @@ struct DiveCase {
     std::int32_t laneDive;
 };
 
+void PrintTo(const DiveCase& row, std::ostream* out)
+{
+    *out << "diveSkill " << row.diveSkill << " gives " << row.laneDive;
+}
+
 class RaceSetupUnderwaterLength : public testing::TestWithParam<DiveCase> {};
 
 TEST_P(RaceSetupUnderwaterLength, IsOnePointPer300DiveSkillTruncatedTowardZero)
@@ -167,12 +176,18 @@ TEST_P(RaceSetupUnderwaterLength, IsOnePointPer300DiveSkillTruncatedTowardZero)
 
 INSTANTIATE_TEST_SUITE_P(AroundZero, RaceSetupUnderwaterLength,
                          testing::Values(DiveCase{299, 0}, DiveCase{300, 1}, DiveCase{-299, 0}, DiveCase{-300, -1},
-                                         DiveCase{-601, -2}, DiveCase{500, 1}, DiveCase{2499, 8}));
+                                         DiveCase{-601, -2}, DiveCase{500, 1}, DiveCase{2499, 8}),
+                         [](const testing::TestParamInfo<DiveCase>& row) { return "diveSkill" + test::numberName(row.param.diveSkill); });
 
 struct HandicapCase {
     std::int32_t tired;
     std::int32_t raceStamina;
 };
+
+void PrintTo(const HandicapCase& row, std::ostream* out)
+{
+    *out << "tired " << row.tired << " gives " << row.raceStamina;
+}
 
 class RaceSetupFatigueHandicap : public testing::TestWithParam<HandicapCase> {};
 
@@ -192,7 +207,8 @@ TEST_P(RaceSetupFatigueHandicap, DividesTheStaminaByThousandsOfFatigueAbove8000)
 INSTANTIATE_TEST_SUITE_P(AroundTheThreshold, RaceSetupFatigueHandicap,
                          testing::Values(HandicapCase{0, 6000}, HandicapCase{8000, 6000}, HandicapCase{8010, 750},
                                          HandicapCase{8999, 750}, HandicapCase{9000, 666}, HandicapCase{10000, 600},
-                                         HandicapCase{123456, 48}));
+                                         HandicapCase{123456, 48}),
+                         [](const testing::TestParamInfo<HandicapCase>& row) { return "tired" + test::numberName(row.param.tired); });
 
 TEST(RaceSetup, LeavesTheLanesAboveTheLastOneAndEveryHeldSpeedAlone)
 {

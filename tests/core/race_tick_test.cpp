@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <vector>
 
 namespace plovant {
@@ -57,6 +58,8 @@ struct PhaseCase {
     unsigned rules;
     std::int32_t speed, drain, frameAfter;
 };
+
+void PrintTo(const PhaseCase& row, std::ostream* out) { *out << row.name; }
 
 class PhaseRules : public testing::TestWithParam<PhaseCase> {};
 
@@ -137,6 +140,8 @@ struct FrameCycle {
     std::vector<std::int32_t> frames;
 };
 
+void PrintTo(const FrameCycle& row, std::ostream* out) { *out << row.name; }
+
 class SwimFrames : public testing::TestWithParam<FrameCycle> {};
 
 TEST_P(SwimFrames, CycleThroughTheCrawl)
@@ -164,6 +169,8 @@ struct OffsetCase {
     std::vector<std::int32_t> spriteX; // drawn in each tick
     std::int32_t turnX;
 };
+
+void PrintTo(const OffsetCase& row, std::ostream* out) { *out << row.name; }
 
 class SpriteOffset : public testing::TestWithParam<OffsetCase> {};
 
@@ -199,6 +206,8 @@ struct OwnExhaustion {
     std::int32_t staminaBefore;
     std::int32_t move;
 };
+
+void PrintTo(const OwnExhaustion& row, std::ostream* out) { *out << row.name; }
 
 class AthleteExhaustion : public testing::TestWithParam<OwnExhaustion> {};
 
@@ -293,6 +302,8 @@ struct PlaceCase {
     std::int32_t rank;
     bool finished;
 };
+
+void PrintTo(const PlaceCase& row, std::ostream* out) { *out << row.name; }
 
 class Place : public testing::TestWithParam<PlaceCase> {};
 
@@ -393,6 +404,8 @@ struct StaminaCase {
     std::int32_t tired;
     std::int32_t percent;
 };
+
+void PrintTo(const StaminaCase& row, std::ostream* out) { *out << row.name; }
 
 class StaminaBar : public testing::TestWithParam<StaminaCase> {};
 
@@ -531,6 +544,8 @@ struct StartupCase {
     bool finishes;
     std::int32_t speed;
 };
+
+void PrintTo(const StartupCase& row, std::ostream* out) { *out << row.name; }
 
 class StartupRace : public testing::TestWithParam<StartupCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace plovant::test {
@@ -14,5 +15,11 @@ struct RowName {
         return row.param.name;
     }
 };
+
+// A number as a test name may spell it: letters, digits and underscores only.
+inline std::string numberName(std::int32_t value)
+{
+    return value < 0 ? "Minus" + std::to_string(-std::int64_t{value}) : std::to_string(value);
+}
 
 } // namespace plovant::test
