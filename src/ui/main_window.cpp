@@ -5,6 +5,7 @@
 #include "game_font.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
@@ -203,27 +204,29 @@ void TForm1::FormCreate()
 
 void TForm1::N1Click()
 {
-    // A trigger that reaches us inside the race's modal loop, or one that was
-    // queued while it ran, is not a new use of the menu.
-    if (dayRunning_ || drainingQueue_)
+    // A trigger that reaches us inside the race's modal loop is not a new use
+    // of the menu.
+    if (dayRunning_)
         return;
     dayRunning_ = true;
     raceRan_ = false;
     const plovant::DayOutcome outcome = plovant::playDay(athlete_, tickedItems(), showingMeetRace_);
-    dayRunning_ = false;
-    if (!outcome.advanced)
-        return;
-    showRecord();
-    if (!athlete_.menuEnabled)
-        N1->setEnabled(false);
+    if (outcome.advanced) {
+        showRecord();
+        if (!athlete_.menuEnabled)
+            N1->setEnabled(false);
+    }
     if (raceRan_) {
         // Not every window manager hands the keyboard back to the owner of a
         // closed modal window; Alt+A should work straight after a race.
         activateWindow();
-        // Everything posted during the race is ahead of this in the queue.
-        drainingQueue_ = true;
-        QMetaObject::invokeMethod(this, [this] { drainingQueue_ = false; }, Qt::QueuedConnection);
+        // Triggers posted while the race ran and not yet delivered belong to
+        // the race: delivered now, while this use still holds the menu, they
+        // are dropped instead of each running a day of its own. Input from
+        // the player is not posted, so the next real use is kept.
+        QCoreApplication::sendPostedEvents();
     }
+    dayRunning_ = false;
 }
 
 std::int32_t TForm1::ShowingMeetRace::raceMeet(const plovant::Athlete& athlete)

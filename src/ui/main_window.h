@@ -93,12 +93,10 @@ private:
     plovant::MeetRace* meetRace_;
     ShowingMeetRace showingMeetRace_{*this};
 
-    // One use of the menu at a time; after a use that ran a modal race, the
-    // activations queued while it ran are let through the event queue and
-    // dropped before the menu listens again.
+    // One use of the menu at a time, and a use that ran a modal race holds
+    // the menu until what was posted during the race has been dropped.
     bool dayRunning_ = false;
     bool raceRan_ = false;
-    bool drainingQueue_ = false;
 
     QMenuBar* MainMenu1 = nullptr;
     QAction* N1 = nullptr;
