@@ -6,6 +6,7 @@
 #include "headless_race.h"
 #include "lane_table.h"
 #include "meets.h"
+#include "olympic_final.h"
 #include "parallel_careers.h"
 #include "race_canvas.h"
 #include "race_setup.h"
@@ -26,17 +27,9 @@
 namespace {
 
 using namespace plovant;
+using plovant::bench::enterOlympicFinal;
 
 // An Olympic final: the one eight-lane meet, in its first year.
-void enterOlympicFinal(Athlete& athlete)
-{
-    const Meet& meet = meetOf(MeetKind::Olympics);
-    const MeetYear& row = meet.years[0];
-    athlete.rivalBase = row.rivalBase;
-    athlete.raceLength = row.raceLength;
-    athlete.lastLane = meet.lastLane;
-    athlete.meetName = meet.meetName;
-}
 
 void BM_RaceTick(benchmark::State& state)
 {

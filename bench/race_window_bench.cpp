@@ -6,8 +6,10 @@
 #include "athlete.h"
 #include "lane_table.h"
 #include "meets.h"
+#include "olympic_final.h"
 #include "pixel_image.h"
 #include "race_window.h"
+#include "race_tick.h"
 #include "random_source.h"
 
 #include <QApplication>
@@ -23,6 +25,7 @@
 namespace {
 
 using namespace plovant;
+using plovant::bench::enterOlympicFinal;
 using Clock = std::chrono::steady_clock;
 
 // The window's surfaces: 601 × 401 pixels of 4 bytes.
@@ -31,14 +34,6 @@ constexpr std::size_t kSurfaceBytes = std::size_t{601} * 401 * 4;
 // The timer must never fire on its own: the benchmark calls the tick.
 constexpr int kTimerOutOfTheWay = 1000 * 60 * 60;
 
-void enterOlympicFinal(Athlete& athlete)
-{
-    const Meet& meet = meetOf(MeetKind::Olympics);
-    athlete.rivalBase = meet.years[0].rivalBase;
-    athlete.raceLength = meet.years[0].raceLength;
-    athlete.lastLane = meet.lastLane;
-    athlete.meetName = meet.meetName;
-}
 
 // One race window after another on the shared lane table, each shown and
 // painted once before its first tick is timed.
@@ -101,6 +96,17 @@ private:
     QImage& omote_;
 };
 
+// The lanes whose sprite the next tick draws: those short of the finish.
+int lanesInThePool(const RaceState& race)
+{
+    int lanes = 0;
+    for (int lane = 0; lane <= race.lastLane; ++lane) {
+        if (race.lanes.laneProgress[lane] < kFinish)
+            ++lanes;
+    }
+    return lanes;
+}
+
 double secondsSince(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double>(to - from).count();
@@ -116,7 +122,9 @@ void BM_DrawnTick(benchmark::State& state)
     double tickSeconds = 0;
     double floorSeconds = 0;
     std::int64_t races = 0;
+    std::int64_t spritesDrawn = 0;
     for (auto _ : state) {
+        spritesDrawn += lanesInThePool(windows.race());
         const Clock::time_point before = Clock::now();
         windows.window().Timer1Timer();
         const Clock::time_point ticked = Clock::now();
@@ -136,6 +144,7 @@ void BM_DrawnTick(benchmark::State& state)
     state.counters["floor_us"] = floorSeconds / ticks * 1e6;
     state.counters["ratio"] = tickSeconds / floorSeconds;
     state.counters["races"] = static_cast<double>(races);
+    state.counters["sprites_per_tick"] = static_cast<double>(spritesDrawn) / ticks;
 }
 BENCHMARK(BM_DrawnTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -155,6 +164,52 @@ void BM_DrawnTickRepainted(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DrawnTickRepainted)->Unit(benchmark::kMicrosecond);
+
+// Where a tick's time goes beyond its floor, by the window's own drawing
+// operations. The pool with all eight sprites on it, frames and places as a
+// race has them early on:
+void BM_TickPoolAndSprites(benchmark::State& state)
+{
+    RaceWindows windows;
+    TForm2& window = windows.window();
+    std::int32_t step = 0;
+    for (auto _ : state) {
+        window.copyBackground();
+        for (int lane = 0; lane < kLaneCount; ++lane)
+            window.drawSprite((step + lane) % 5, kSpriteStartX + 10 * ((step + 3 * lane) % 50), kSpriteTopY + lane * kLanePitch);
+        window.copyToFront();
+        ++step;
+    }
+}
+BENCHMARK(BM_TickPoolAndSprites)->Unit(benchmark::kMicrosecond);
+
+// The stamina bar moving by a few percent, as it does every few ticks of a
+// race: QProgressBar repaints itself at once, inside the tick, whenever its
+// chunk has moved far enough to show.
+void BM_TickStaminaBar(benchmark::State& state)
+{
+    RaceWindows windows;
+    TForm2& window = windows.window();
+    std::int32_t percent = 60;
+    for (auto _ : state) {
+        percent = percent == 60 ? 40 : 60;
+        window.showStamina(percent);
+    }
+}
+BENCHMARK(BM_TickStaminaBar)->Unit(benchmark::kMicrosecond);
+
+// The live place changing, as it does whenever a rival is passed.
+void BM_TickPlaceLabel(benchmark::State& state)
+{
+    RaceWindows windows;
+    TForm2& window = windows.window();
+    std::int32_t place = 3;
+    for (auto _ : state) {
+        place = place == 3 ? 4 : 3;
+        window.showPlace(place);
+    }
+}
+BENCHMARK(BM_TickPlaceLabel)->Unit(benchmark::kMicrosecond);
 
 // The same two copies between buffers of the benchmark's own, on their own.
 void BM_TwoSurfaceCopies(benchmark::State& state)
