@@ -42,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <iostream>
 #include <memory>
@@ -102,7 +103,7 @@ public:
         floor_ = race.raceLength / kRescueFloorDivisor;
         ticks_ = 0;
         distance_ = 0;
-        stallBackward_.clear();
+        stallBackward_.fill(0);
         firstRescuedTick_ = 0;
         distanceAtRescue_ = 0;
         bound_ = race.raceLength == 1 ? 1 : kTicksBeforeRescue + 1;
@@ -115,11 +116,11 @@ public:
         const std::int32_t distance = race.lanes.laneDistance[0];
         const std::int64_t move = std::int64_t{distance} - distance_;
         check(race.ticks == ticks_, "tick counter");
-        check(race.rank >= 1 && race.rank <= race.lastLane + 1, "place outside 1.." + std::to_string(race.lastLane + 1));
+        check(race.rank >= 1 && race.rank <= race.lastLane + 1, "place outside 1 to the lane count");
         if (firstRescuedTick_ == 0 && race.rescued) {
             firstRescuedTick_ = ticks_;
             distanceAtRescue_ = distance_;
-            check(ticks_ <= kTicksBeforeRescue + 1, "rescue came after tick " + std::to_string(ticks_));
+            check(ticks_ <= kTicksBeforeRescue + 1, "rescue came after tick 20100");
             // The 200 idle ticks before the rescue began at a distance >= 0.
             const std::int64_t worstBack = *std::max_element(stallBackward_.begin(), stallBackward_.end());
             check(distanceAtRescue_ >= -std::int64_t{kStallTicksBeforeRescue} * worstBack, "stalled further back than 200 moves");
@@ -130,12 +131,10 @@ public:
         }
         if (firstRescuedTick_ != 0) {
             check(race.rescued, "rescue switched off inside a race");
-            check(move >= floor_, "rescued move " + std::to_string(move) + " below " + std::to_string(floor_));
+            check(move >= floor_, "rescued move below raceLength / 400");
         } else {
             // Backward moves of the last 200 ticks, for the bound on D.
-            stallBackward_.push_back(std::max<std::int64_t>(0, -move));
-            if (stallBackward_.size() > static_cast<std::size_t>(kStallTicksBeforeRescue))
-                stallBackward_.erase(stallBackward_.begin());
+            stallBackward_[static_cast<std::size_t>(ticks_) % stallBackward_.size()] = std::max<std::int64_t>(0, -move);
         }
         distance_ = distance;
         if (race.finished) {
@@ -166,7 +165,7 @@ public:
         const Athlete& p = previous_;
         check(outcome.advanced, "a use after the end");
         const std::int32_t step = dateOf(a).dayNumber() - dateOf(p).dayNumber();
-        check(step == (outcome.meet != nullptr ? 2 : 1), "the calendar moved " + std::to_string(step) + " days");
+        check(step == (outcome.meet != nullptr ? 2 : 1), "the calendar moved other than a day a use (two on a meet day)");
         check(!(kCareerEnd < dateOf(a)), "past the end of the career");
         check(a.menuEnabled == !(dateOf(a) == kCareerEnd), "the menu switched off on another day than 10/8/1");
         check(a.wins >= p.wins && a.wins <= kMaxWins, "wins fell or passed 13");
@@ -200,7 +199,7 @@ public:
             totals_.wins += a.wins;
     }
 
-    void check(bool holds, const std::string& what)
+    void check(bool holds, const char* what)
     {
         if (!holds && faults_.size() < 5)
             faults_.push_back(career_ + " on " + std::to_string(previous_.year) + "/" + std::to_string(previous_.month) + "/" +
@@ -218,7 +217,7 @@ private:
     std::int32_t floor_ = 0;
     std::int32_t ticks_ = 0;
     std::int64_t distance_ = 0;
-    std::vector<std::int64_t> stallBackward_;
+    std::array<std::int64_t, kStallTicksBeforeRescue> stallBackward_{};
     std::int32_t firstRescuedTick_ = 0;
     std::int64_t distanceAtRescue_ = 0;
     std::int64_t bound_ = 0;
@@ -243,13 +242,13 @@ constexpr TrainingSelection boxesOf(std::initializer_list<int> items)
 }
 
 const SoakPlan kSoakPlans[] = {
-    {"random plan", 1, 2400, true, {}},
-    {"never rest (all but box 1)", 100000, 300, false, boxesOf({0, 2, 3, 4, 5, 6, 7})},
-    {"rest only", 200000, 300, false, boxesOf({1})},
-    {"all eight boxes", 300000, 300, false, boxesOf({0, 1, 2, 3, 4, 5, 6, 7})},
+    {"random plan", 1, 4000, true, {}},
+    {"never rest (all but box 1)", 100000, 400, false, boxesOf({0, 2, 3, 4, 5, 6, 7})},
+    {"rest only", 200000, 400, false, boxesOf({1})},
+    {"all eight boxes", 300000, 400, false, boxesOf({0, 1, 2, 3, 4, 5, 6, 7})},
     // Wins nationals often, so the national team, Olympics and world
     // championship are soaked too.
-    {"rest, crawl and weights", 400000, 300, false, boxesOf({1, 4, 7})},
+    {"rest, crawl and weights", 400000, 400, false, boxesOf({1, 4, 7})},
 };
 
 // One career played to its end, then the menu tried again: nothing may move.
