@@ -28,9 +28,13 @@
 // (raceLength 1, F = 0) is always one tick: a fresh athlete's underwater speed
 // is positive and one unit is the whole race.
 //
-// Size: on two cores (taskset -c 0,1) under ASan+UBSan the careers below take
-// about a minute; the random plans are the bulk of it. More careers found
-// nothing new in longer runs.
+// Running alone (one of the plans below) drives kickPower below 0, and most
+// of its rescued races stalled behind the start (D < 0): up to 690 ticks
+// after the rescue have been seen there, against 181 for every other plan.
+//
+// Size: the 5100 careers below take about 110 s of CPU under ASan+UBSan,
+// about a minute on two idle cores (taskset -c 0,1); the random plans are
+// the bulk of it. Longer runs found nothing more.
 
 #include "calendar_date.h"
 #include "career_runner.h"
@@ -242,10 +246,13 @@ constexpr TrainingSelection boxesOf(std::initializer_list<int> items)
 }
 
 const SoakPlan kSoakPlans[] = {
-    {"random plan", 1, 4000, true, {}},
+    {"random plan", 1, 3200, true, {}},
     {"never rest (all but box 1)", 100000, 400, false, boxesOf({0, 2, 3, 4, 5, 6, 7})},
     {"rest only", 200000, 400, false, boxesOf({1})},
     {"all eight boxes", 300000, 400, false, boxesOf({0, 1, 2, 3, 4, 5, 6, 7})},
+    // Running alone drives kickPower below 0 within three years: the athlete
+    // stands or swims backwards, and nearly every race needs the rescue.
+    {"running only", 500000, 300, false, boxesOf({0})},
     // Wins nationals often, so the national team, Olympics and world
     // championship are soaked too.
     {"rest, crawl and weights", 400000, 400, false, boxesOf({1, 4, 7})},
