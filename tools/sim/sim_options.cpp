@@ -91,14 +91,14 @@ std::optional<CalendarDate> parseDate(std::string_view text, std::string& error)
 
 enum class OptionId { Help, Seed, Train, Plan, RandomPlan, Careers, Json, Trace, Chart };
 
-struct OptionSpec {
+struct OptionEntry {
     OptionId id;
     bool takesValue;
 };
 
-const std::map<std::string, OptionSpec, std::less<>>& optionTable()
+const std::map<std::string, OptionEntry, std::less<>>& optionTable()
 {
-    static const std::map<std::string, OptionSpec, std::less<>> table{
+    static const std::map<std::string, OptionEntry, std::less<>> table{
         {"--help", {OptionId::Help, false}},     {"-h", {OptionId::Help, false}},
         {"--seed", {OptionId::Seed, true}},      {"--train", {OptionId::Train, true}},
         {"--plan", {OptionId::Plan, true}},      {"--random-plan", {OptionId::RandomPlan, false}},
@@ -222,24 +222,24 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, std::uint32_t c
                 return failure("unknown option " + name + " (see --help)");
             return failure("unexpected argument \"" + name + "\" (see --help)");
         }
-        const OptionSpec spec = found->second;
-        if (spec.id == OptionId::Help) {
+        const OptionEntry entry = found->second;
+        if (entry.id == OptionId::Help) {
             options.help = true;
             return ParsedOptions{options, {}};
         }
-        if (spec.takesValue && !value) {
+        if (entry.takesValue && !value) {
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
                 return failure(name + " needs a value (see --help)");
             value = args[++i];
-        } else if (!spec.takesValue && value) {
+        } else if (!entry.takesValue && value) {
             return failure(name + " takes no value");
         }
-        if (given.count(spec.id) != 0)
+        if (given.count(entry.id) != 0)
             return failure(name + " is given twice");
-        given[spec.id] = name;
+        given[entry.id] = name;
 
         std::string why;
-        switch (spec.id) {
+        switch (entry.id) {
         case OptionId::Help:
             break;
         case OptionId::Seed: {
