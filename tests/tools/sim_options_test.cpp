@@ -67,6 +67,7 @@ TEST_P(BadInputTest, StopsWithStatusTwoAndOneLineBeforeAnythingRuns)
     ASSERT_FALSE(run.err.empty());
     EXPECT_EQ(run.err.back(), '\n');
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.err.find('\r'), std::string::npos) << "a carriage return would break the line";
     EXPECT_EQ(run.err.rfind("plovant-sim: ", 0), 0u) << run.err;
     EXPECT_NE(run.err.find(row.says), std::string::npos) << run.err;
     EXPECT_EQ(sortedEntries(dir.path()), before) << "no trace or chart is left behind";
@@ -101,6 +102,8 @@ const BadInput kBadInputs[] = {
     {"plan_is_a_folder", {"--plan", "@DIR"}, nullptr, "cannot read the file"},
     {"plan_line_of_one_word", {"--plan", "@PLAN"}, "1/1/2 1\n# rest\n1/2/1\n", "line 3: expected \"YEAR/MONTH/DAY LIST\""},
     {"plan_line_of_three_words", {"--plan", "@PLAN"}, "1/1/2 1 2\n", "line 1: expected"},
+    {"plan_line_long_with_a_carriage_return", {"--plan", "@PLAN"},
+     "1/1/2 1\nこの行は計画ではありません、この行は計画ではありません\r\rx y z\n", "line 2: expected"},
     {"plan_date_not_a_date", {"--plan", "@PLAN"}, "\n1-1-2 1\n", "line 2: expected a date"},
     {"plan_date_of_four_parts", {"--plan", "@PLAN"}, "1/1/2/3 1\n", "line 1: expected a date"},
     {"plan_year_zero", {"--plan", "@PLAN"}, "0/1/1 1\n", "line 1: year 0"},

@@ -1,5 +1,6 @@
 #include "sim_options.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <limits>
@@ -38,6 +39,23 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
+// A piece of a bad line to show in the one-line message: short, and with
+// control characters (a stray carriage return, say) shown as '?'.
+std::string quoted(std::string_view text)
+{
+    constexpr std::size_t kShown = 40;
+    std::size_t cut = std::min(text.size(), kShown);
+    // Never half a UTF-8 character: back off its continuation bytes.
+    while (cut < text.size() && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80)
+        --cut;
+    std::string shown(text.substr(0, cut));
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    }
+    return cut < text.size() ? shown + "..." : shown;
+}
+
 std::vector<std::string_view> splitWords(std::string_view text)
 {
     std::vector<std::string_view> words;
@@ -69,7 +87,7 @@ std::optional<CalendarDate> parseDate(std::string_view text, std::string& error)
                                 ? std::nullopt
                                 : parseDecimal(text.substr(start, slash - start), 1000000);
         if (!number) {
-            error = "expected a date YEAR/MONTH/DAY, got \"" + std::string(text) + "\"";
+            error = "expected a date YEAR/MONTH/DAY, got \"" + quoted(text) + "\"";
             return std::nullopt;
         }
         parts[i] = static_cast<std::int32_t>(*number);
@@ -145,7 +163,7 @@ std::optional<TrainingSelection> parseBoxList(std::string_view text, std::string
         const std::string_view item = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
         const auto box = parseDecimal(item, 1000);
         if (!box || *box >= static_cast<std::uint64_t>(kTrainingItemCount)) {
-            error = "box \"" + std::string(item) + "\" in \"" + std::string(text) + "\" is not a number from 0 to 7";
+            error = "box \"" + quoted(item) + "\" in \"" + quoted(text) + "\" is not a number from 0 to 7";
             return std::nullopt;
         }
         boxes[static_cast<std::size_t>(*box)] = true;
@@ -173,7 +191,7 @@ std::optional<std::vector<PlanLine>> parsePlan(std::istream& in, std::string& er
         const std::string where = "line " + std::to_string(lineNumber) + ": ";
         const std::vector<std::string_view> words = splitWords(content);
         if (words.size() != 2) {
-            error = where + "expected \"YEAR/MONTH/DAY LIST\", got \"" + std::string(content) + "\"";
+            error = where + "expected \"YEAR/MONTH/DAY LIST\", got \"" + quoted(content) + "\"";
             return std::nullopt;
         }
         std::string why;
