@@ -32,9 +32,9 @@
 // of its rescued races stalled behind the start (D < 0): up to 690 ticks
 // after the rescue have been seen there, against 181 for every other plan.
 //
-// Size: the 5100 careers below take about 110 s of CPU under ASan+UBSan,
-// about a minute on two idle cores (taskset -c 0,1); the random plans are
-// the bulk of it. Longer runs found nothing more.
+// Size: the 5100 careers below take about 110 to 125 s of CPU under
+// ASan+UBSan, 65 s measured on two cores (taskset -c 0,1); the random plans
+// are the bulk of it. Longer runs found nothing more.
 
 #include "calendar_date.h"
 #include "career_runner.h"
