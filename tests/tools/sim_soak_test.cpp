@@ -34,7 +34,8 @@
 //
 // Size: the 5100 careers below take about 110 to 125 s of CPU under
 // ASan+UBSan, 65 s measured on two cores (taskset -c 0,1); the random plans
-// are the bulk of it. Longer runs found nothing more.
+// are the bulk of it. A run of 60000 careers found nothing more (longest
+// race 4777 ticks, still 690 at most after a rescue).
 
 #include "calendar_date.h"
 #include "career_runner.h"
