@@ -98,6 +98,8 @@ const BadInput kBadInputs[] = {
     {"trace_without_name", {"--trace="}, nullptr, "--trace needs a file name"},
     {"trace_unwritable", {"--trace", "@DIR/no/such/folder/t.jsonl"}, nullptr, "cannot write the file"},
     {"chart_unwritable", {"--chart", "@DIR/no/such/folder/c.svg"}, nullptr, "cannot write the file"},
+    {"chart_unwritable_after_a_trace", {"--trace", "@DIR/t.jsonl", "--chart", "@DIR/no/such/folder/c.png"}, nullptr,
+     "--chart"},
     {"plan_missing", {"--plan", "@DIR/none.txt"}, nullptr, "cannot read the file"},
     {"plan_is_a_folder", {"--plan", "@DIR"}, nullptr, "cannot read the file"},
     {"plan_line_of_one_word", {"--plan", "@PLAN"}, "1/1/2 1\n# rest\n1/2/1\n", "line 3: expected \"YEAR/MONTH/DAY LIST\""},

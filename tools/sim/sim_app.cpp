@@ -7,6 +7,7 @@
 #include "trace_writer.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -75,17 +76,28 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
 
     // Every file is opened before the first day is played, so bad paths stop
-    // the run before it starts rather than after it.
+    // the run before it starts rather than after it. A trace made for a run
+    // that then cannot start is taken away again.
     std::ofstream trace;
+    bool traceIsNew = false;
     if (!options.tracePath.empty()) {
+        std::error_code ignored;
+        traceIsNew = !std::filesystem::exists(options.tracePath, ignored);
         trace.open(options.tracePath, std::ios::binary | std::ios::trunc);
         if (!trace)
             return badInput(err, "--trace " + options.tracePath + ": cannot write the file");
     }
     if (!options.chartPath.empty()) {
         std::ofstream probe(options.chartPath, std::ios::binary | std::ios::trunc);
-        if (!probe)
+        if (!probe) {
+            if (trace.is_open()) {
+                trace.close();
+                std::error_code ignored;
+                if (traceIsNew)
+                    std::filesystem::remove(options.tracePath, ignored);
+            }
             return badInput(err, "--chart " + options.chartPath + ": cannot write the file");
+        }
     }
 
     const std::string plan = planDescription(options);
