@@ -13,6 +13,8 @@
 #include "random_source.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QProgressBar>
 
 #include <benchmark/benchmark.h>
 
@@ -35,6 +37,20 @@ constexpr std::size_t kSurfaceBytes = std::size_t{601} * 401 * 4;
 constexpr int kTimerOutOfTheWay = 1000 * 60 * 60;
 
 
+// Counts the paints of one widget, to tell how often a tick repaints it.
+class PaintCounter final : public QObject {
+public:
+    std::int64_t paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 // One race window after another on the shared lane table, each shown and
 // painted once before its first tick is timed.
 class RaceWindows {
@@ -53,12 +69,18 @@ public:
         window_ = std::make_unique<TForm2>(race_, athlete_, random_);
         window_->show();
         QApplication::processEvents();
+        if (auto* bar = window_->findChild<QProgressBar*>(QStringLiteral("ProgressBar1")))
+            bar->installEventFilter(&staminaBarPaints_);
     }
+
+    // Paints of the stamina bar after each window's first, which is on showing.
+    std::int64_t staminaBarPaints() const { return staminaBarPaints_.paints; }
 
     TForm2& window() { return *window_; }
     const RaceState& race() const { return race_; }
 
 private:
+    PaintCounter staminaBarPaints_; // outlives every window it watches
     SeededRandomSource random_;
     Athlete athlete_;
     RaceState race_;
@@ -145,6 +167,7 @@ void BM_DrawnTick(benchmark::State& state)
     state.counters["ratio"] = tickSeconds / floorSeconds;
     state.counters["races"] = static_cast<double>(races);
     state.counters["sprites_per_tick"] = static_cast<double>(spritesDrawn) / ticks;
+    state.counters["stamina_bar_paints_per_tick"] = static_cast<double>(windows.staminaBarPaints()) / ticks;
 }
 BENCHMARK(BM_DrawnTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
