@@ -193,7 +193,12 @@ void TForm2::showStamina(std::int32_t percent)
     if (shown == shownStamina_)
         return;
     shownStamina_ = shown;
+    // QProgressBar repaints itself at once when its chunk moves, styled and
+    // antialiased, in the middle of the tick. With updates held off the
+    // change waits for the window's next paint like everything else.
+    ProgressBar1->setUpdatesEnabled(false);
     ProgressBar1->setValue(shown);
+    ProgressBar1->setUpdatesEnabled(true);
 }
 
 void TForm2::showPlace(std::int32_t place)
