@@ -1,5 +1,6 @@
 #include "career_summary.h"
 
+#include "athlete_json.h"
 #include "json_text.h"
 
 #include <algorithm>
@@ -98,19 +99,8 @@ std::string careerJson(const CareerRecord& career)
                      .str();
     }
     races += ']';
-    return JsonObject()
-        .add("year", a.year)
-        .add("month", a.month)
-        .add("day", a.day)
-        .add("speed", a.speed)
-        .add("stamina", a.stamina)
-        .add("technique", a.technique)
-        .add("tired", a.tired)
-        .add("kickPower", a.kickPower)
-        .add("strokePower", a.strokePower)
-        .add("turnSkill", a.turnSkill)
-        .add("diveSkill", a.diveSkill)
-        .add("formSkill", a.formSkill)
+    JsonObject record;
+    return addDateAndStats(record, a)
         .add("wins", a.wins)
         .add("epilogue", epilogueFor(a.wins))
         .addRaw("races", races)

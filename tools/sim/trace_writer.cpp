@@ -1,5 +1,6 @@
 #include "trace_writer.h"
 
+#include "athlete_json.h"
 #include "json_text.h"
 
 namespace plovant::sim {
@@ -13,20 +14,9 @@ std::string athleteEvent(const char* event, const Athlete& a)
         flags += std::to_string(a.menuFlags[i]);
     }
     flags += ']';
-    return JsonObject()
-        .add("event", event)
-        .add("year", a.year)
-        .add("month", a.month)
-        .add("day", a.day)
-        .add("speed", a.speed)
-        .add("stamina", a.stamina)
-        .add("technique", a.technique)
-        .add("tired", a.tired)
-        .add("kickPower", a.kickPower)
-        .add("strokePower", a.strokePower)
-        .add("turnSkill", a.turnSkill)
-        .add("diveSkill", a.diveSkill)
-        .add("formSkill", a.formSkill)
+    JsonObject object;
+    object.add("event", event);
+    return addDateAndStats(object, a)
         .addRaw("menuFlags", flags)
         .add("wins", a.wins)
         .add("nationalTeam", a.nationalTeam)
