@@ -21,5 +21,6 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev fonts-ipafont-gothic qt6-svg-dev)
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream dpkg-dev file)
+# The everyday preset configures the tests too, so GoogleTest is part of the build.
+BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev fonts-ipafont-gothic qt6-svg-dev libgtest-dev)
+TEST_PACKAGES=(libbenchmark-dev xvfb xauth desktop-file-utils appstream dpkg-dev file)
