@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -28,6 +29,9 @@ constexpr QRect kEndButtonRect(248, 368, 75, 25);
 constexpr int kDefaultTickMs = 100;
 
 int g_tickIntervalMs = kDefaultTickMs;
+
+// The latest race window of the run, the one whose race the lane table holds.
+QPointer<TForm2> g_latestWindow;
 
 // Both images are the same size and format, so a whole-surface copy is one
 // block of memory; it keeps the tick free of allocations.
@@ -47,6 +51,11 @@ TForm2::TForm2(plovant::RaceState& race, const plovant::Athlete& athlete, plovan
                QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), race_(race), athlete_(athlete), random_(random)
 {
+    // The lane table is shared: the window before us must be done with it
+    // before our race is set up on it.
+    if (g_latestWindow != nullptr && &g_latestWindow->race_ == &race_)
+        g_latestWindow->handOverRace();
+    g_latestWindow = this;
     buildControls();
     FormCreate();
 }
@@ -154,6 +163,17 @@ void TForm2::FormCreate()
     Label3->adjustSize();
     omote->setAccessibleName(poolName(meetName));
     Timer1->start();
+}
+
+void TForm2::handOverRace()
+{
+    // Input that outruns the event loop can reach the first meet before the
+    // start-up race's timer has given its one tick: that tick, which ends the
+    // start-up race and leaves lane 0 its speed, is given now.
+    if (!runOver_ && !finishShown_)
+        Timer1Timer();
+    Timer1->stop();
+    runOver_ = true;
 }
 
 std::int32_t TForm2::rank() const

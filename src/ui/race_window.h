@@ -66,6 +66,9 @@ protected:
 
 private:
     void FormCreate();
+    // Gives a tick still due on this window's race and stops it for good,
+    // as a newer window takes over the shared lane table.
+    void handOverRace();
     void buildControls();
     QLabel* makeLabel(const char* name, QPoint at, const QString& text);
 

@@ -153,6 +153,44 @@ private:
     Window& window_;
 };
 
+// The first meet's race of a run whose start-up race shares the lane table,
+// with the uses before the meet played either at the player's pace (the
+// start-up race has had its tick) or all at once, before the event loop has
+// given the start-up race its tick.
+struct FirstMeet {
+    int forcedEnds = 0;
+    std::size_t races = 0;
+    QString place;
+    std::int32_t ticks = 0;
+    bool startUpFinished = false;
+    std::int32_t startUpPlace = 0;
+};
+
+FirstMeet raceTheFirstMeet(bool waitForTheStartUpTick)
+{
+    plovant::RaceState race;
+    plovant::SeededRandomSource random(7);
+    TForm1 form(race, random);
+    TForm2 startUpRace(race, form.athlete(), form.random());
+    form.show();
+    if (waitForTheStartUpTick)
+        (void)QTest::qWaitFor([&startUpRace] { return startUpRace.finishShown(); });
+    QAction* n1 = form.findChild<QAction*>(QStringLiteral("N1"));
+    for (int use = 0; use < 6 * 30 + 18; ++use)
+        n1->trigger();
+
+    ModalRaceDriver driver(5000);
+    n1->trigger(); // the local meet of July 20
+    FirstMeet meet;
+    meet.forcedEnds = driver.forcedEnds;
+    meet.races = driver.races.size();
+    meet.place = driver.races.empty() ? QString() : driver.races[0].place;
+    meet.ticks = race.ticks;
+    meet.startUpFinished = startUpRace.finishShown();
+    meet.startUpPlace = startUpRace.rank();
+    return meet;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Input)
@@ -177,6 +215,7 @@ private slots:
     void rapidUsesAdvanceExactlyThatManyDays();
     void triggersDuringAModalRaceRunNoExtraDay();
     void aMeetDayRacesInTheRaceWindowAndShowsThePlace();
+    void firstMeetRacesAloneWhenUsesOutrunTheStartUpTick();
     void seasonEndDisablesTheMenuForGood();
     void screenReaderNamesFollowTheValues();
 };
@@ -571,6 +610,28 @@ void MainWindowTest::aMeetDayRacesInTheRaceWindowAndShowsThePlace()
     window.use(Input::AltA);
     QCOMPARE(window.date(), QStringLiteral("1/7/22"));
     QCOMPARE(driver.races.size(), std::size_t{1});
+}
+
+void MainWindowTest::firstMeetRacesAloneWhenUsesOutrunTheStartUpTick()
+{
+    TForm2::setTickIntervalForTesting(1);
+    const auto restoreInterval = qScopeGuard([] { TForm2::setTickIntervalForTesting(100); });
+
+    const FirstMeet paced = raceTheFirstMeet(true);
+    const FirstMeet flooded = raceTheFirstMeet(false);
+    QCOMPARE(paced.forcedEnds, 0);
+    QCOMPARE(paced.races, std::size_t{1});
+    QVERIFY(paced.startUpFinished);
+    QCOMPARE(paced.startUpPlace, 1);
+    // The start-up race still ends on its own one tick, and then leaves the
+    // lane table to the meet: the meet runs to its End tick for tick as it
+    // does at the player's pace.
+    QCOMPARE(flooded.forcedEnds, 0);
+    QCOMPARE(flooded.races, std::size_t{1});
+    QVERIFY(flooded.startUpFinished);
+    QCOMPARE(flooded.startUpPlace, 1);
+    QCOMPARE(flooded.place, paced.place);
+    QCOMPARE(flooded.ticks, paced.ticks);
 }
 
 void MainWindowTest::seasonEndDisablesTheMenuForGood()
