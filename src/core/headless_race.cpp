@@ -5,19 +5,36 @@
 
 namespace plovant {
 
-std::int32_t runRaceToFinish(RaceState& race, const Athlete& athlete, RandomSource& random, RaceCanvas& canvas)
+namespace {
+void setUp(RaceState& race, const Athlete& athlete, RandomSource& random, RaceObserver* observer)
 {
     raceSetup(race, athlete, random);
+    if (observer != nullptr)
+        observer->raceSetUp(race);
+}
+
+void tick(RaceState& race, const Athlete& athlete, RaceCanvas& canvas, RaceObserver* observer)
+{
+    raceTick(race, athlete, canvas);
+    if (observer != nullptr)
+        observer->raceTicked(race);
+}
+} // namespace
+
+std::int32_t runRaceToFinish(RaceState& race, const Athlete& athlete, RandomSource& random, RaceCanvas& canvas,
+                             RaceObserver* observer)
+{
+    setUp(race, athlete, random, observer);
     while (!race.finished)
-        raceTick(race, athlete, canvas);
+        tick(race, athlete, canvas, observer);
     return race.rank;
 }
 
-void runStartupRace(RaceState& race, const Athlete& athlete, RandomSource& random)
+void runStartupRace(RaceState& race, const Athlete& athlete, RandomSource& random, RaceObserver* observer)
 {
     NullRaceCanvas canvas;
-    raceSetup(race, athlete, random);
-    raceTick(race, athlete, canvas);
+    setUp(race, athlete, random, observer);
+    tick(race, athlete, canvas, observer);
 }
 
 std::int32_t HeadlessMeetRace::raceMeet(const Athlete& athlete)

@@ -8,13 +8,22 @@ namespace plovant {
 
 class RandomSource;
 
+// Told of each step of a race run here, for whoever records or traces it.
+class RaceObserver {
+public:
+    virtual ~RaceObserver() = default;
+    virtual void raceSetUp(const RaceState& /*race*/) {}
+    virtual void raceTicked(const RaceState& /*race*/) {}
+};
+
 // Sets a race up and ticks it to the athlete's finish, as the race window
-// would, without drawing anything.
-std::int32_t runRaceToFinish(RaceState& race, const Athlete& athlete, RandomSource& random, RaceCanvas& canvas);
+// would, drawing on `canvas`.
+std::int32_t runRaceToFinish(RaceState& race, const Athlete& athlete, RandomSource& random, RaceCanvas& canvas,
+                             RaceObserver* observer = nullptr);
 
 // The hidden race of start-up: set up on the fresh record and ticked once,
 // which leaves lane 0 its start-underwater speed.
-void runStartupRace(RaceState& race, const Athlete& athlete, RandomSource& random);
+void runStartupRace(RaceState& race, const Athlete& athlete, RandomSource& random, RaceObserver* observer = nullptr);
 
 class HeadlessMeetRace final : public MeetRace {
 public:

@@ -1,9 +1,8 @@
 #include "career_runner.h"
 
 #include "calendar_date.h"
+#include "headless_race.h"
 #include "race_canvas.h"
-#include "race_setup.h"
-#include "race_tick.h"
 
 namespace plovant::sim {
 
@@ -15,8 +14,30 @@ std::int32_t TracingRandomSource::R(std::int32_t n)
     return value;
 }
 
-// A meet's race as the race window runs it: set up, then ticked until the
-// athlete reaches the wall, with every step shown to the observer.
+namespace {
+// Hands the race's steps on to the career's observer, if any, with the record
+// the race was set up from.
+class RaceStepsToObserver final : public RaceObserver {
+public:
+    RaceStepsToObserver(CareerObserver* observer, const Athlete& athlete) : observer_(observer), athlete_(athlete) {}
+    void raceSetUp(const RaceState& race) override
+    {
+        if (observer_ != nullptr)
+            observer_->raceSetUp(race, athlete_);
+    }
+    void raceTicked(const RaceState& race) override
+    {
+        if (observer_ != nullptr)
+            observer_->raceTicked(race);
+    }
+
+private:
+    CareerObserver* observer_;
+    const Athlete& athlete_;
+};
+} // namespace
+
+// A meet's race as the race window runs it, every step shown to the observer.
 class CareerRunner::RecordingMeetRace final : public MeetRace {
 public:
     explicit RecordingMeetRace(CareerRunner& runner) : runner_(runner) {}
@@ -25,14 +46,8 @@ public:
     {
         RaceState& race = runner_.race_;
         NullRaceCanvas canvas;
-        raceSetup(race, athlete, runner_.random_);
-        if (runner_.observer_ != nullptr)
-            runner_.observer_->raceSetUp(race, athlete);
-        while (!race.finished) {
-            raceTick(race, athlete, canvas);
-            if (runner_.observer_ != nullptr)
-                runner_.observer_->raceTicked(race);
-        }
+        RaceStepsToObserver steps(runner_.observer_, athlete);
+        runRaceToFinish(race, athlete, runner_.random_, canvas, &steps);
         if (runner_.observer_ != nullptr)
             runner_.observer_->meetRaced(race);
         RaceRecord result;
@@ -62,13 +77,8 @@ void CareerRunner::start()
 
     // The hidden race window of start-up: its set-up and its single tick,
     // which leave lane 0 the speed every later race starts from.
-    NullRaceCanvas canvas;
-    raceSetup(race_, athlete_, random_);
-    if (observer_ != nullptr)
-        observer_->raceSetUp(race_, athlete_);
-    raceTick(race_, athlete_, canvas);
-    if (observer_ != nullptr)
-        observer_->raceTicked(race_);
+    RaceStepsToObserver steps(observer_, athlete_);
+    runStartupRace(race_, athlete_, random_, &steps);
 }
 
 DayOutcome CareerRunner::playOneDay()
