@@ -72,11 +72,6 @@ void TForm2::setTickIntervalForTesting(int ms)
     g_tickIntervalMs = ms < 0 ? 0 : ms;
 }
 
-int TForm2::tickInterval()
-{
-    return g_tickIntervalMs;
-}
-
 void TForm2::buildControls()
 {
     setObjectName(QStringLiteral("Form2"));

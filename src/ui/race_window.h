@@ -43,7 +43,6 @@ public:
     // Tests run whole careers faster than 10 ticks a second; the game never
     // calls this. Applies to windows created afterwards.
     static void setTickIntervalForTesting(int ms);
-    static int tickInterval();
 
     // The tick's drawing, on the window's own images.
     void copyBackground() override;
