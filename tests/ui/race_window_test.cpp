@@ -539,8 +539,10 @@ void RaceWindowTest::pixelArtStaysSharpAtScale()
     auto window = handDrivenWindow(record);
     window->Timer1Timer();
     PixelImage* front = image(*window, "omote");
-    if (front->devicePixelRatioF() != 2.0)
+    if (qgetenv("QT_SCALE_FACTOR") != "2")
         QSKIP("needs QT_SCALE_FACTOR=2");
+    // Under the scale asked for, a screen that ignored it must fail, not skip.
+    QCOMPARE(front->devicePixelRatioF(), 2.0);
 
     // A one-pixel checkerboard is what smoothing would blur first.
     QImage& surface = front->surface();
