@@ -20,11 +20,16 @@ std::int32_t drawBelow(std::mt19937& engine, std::int32_t n)
     return static_cast<std::int32_t>(value % range);
 }
 
-void ClockRandomSource::seedFromClock()
+std::uint32_t clockSeed()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
-    engine_.seed(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
+    const auto ticks = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
+}
+
+void ClockRandomSource::seedFromClock()
+{
+    engine_.seed(clockSeed());
 }
 
 } // namespace plovant

@@ -17,6 +17,10 @@ public:
     virtual void seedFromClock() {}
 };
 
+// A seed from the time of day, for the game's own source and for any run
+// that is to be repeated from the seed it prints.
+std::uint32_t clockSeed();
+
 // Maps one 32-bit output of the generator onto 0..n-1 by rejection, with our
 // own integer code: the std:: distributions differ between standard libraries,
 // and a seed must give the same career everywhere.
