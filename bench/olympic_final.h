@@ -15,10 +15,7 @@ inline void enterOlympicFinal(Athlete& athlete)
 {
     const Meet& meet = meetOf(MeetKind::Olympics);
     const MeetYear& row = meet.years[0];
-    athlete.rivalBase = row.rivalBase;
-    athlete.raceLength = row.raceLength;
-    athlete.lastLane = meet.lastLane;
-    athlete.meetName = meet.meetName;
+    enterMeet(athlete, meet, row);
 
     constexpr std::int32_t kMidField = 500; // rivals draw base + 0..999
     athlete.kickPower = row.rivalBase + kMidField;

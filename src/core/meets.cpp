@@ -5,18 +5,32 @@
 namespace plovant {
 
 namespace {
-bool isYearOf(std::int32_t year, std::initializer_list<std::int32_t> years)
-{
-    for (std::int32_t candidate : years) {
-        if (candidate == year)
-            return true;
-    }
-    return false;
-}
-
 void appendDecimal(std::string& text, std::int32_t value)
 {
     text += std::to_string(value);
+}
+
+std::string announcementOf(const Meet& meet)
+{
+    std::string text = "次の大会は";
+    appendDecimal(text, meet.month);
+    text += "月";
+    appendDecimal(text, meet.day);
+    text += "日 ";
+    text += meet.announcedName;
+    return text;
+}
+
+// Built once: the texts are asked for every day of a career.
+const std::array<std::string, kMeetKindCount>& announcements()
+{
+    static const std::array<std::string, kMeetKindCount> texts = [] {
+        std::array<std::string, kMeetKindCount> built;
+        for (int i = 0; i < kMeetKindCount; ++i)
+            built[i] = announcementOf(kMeets[i]);
+        return built;
+    }();
+    return texts;
 }
 } // namespace
 
@@ -34,18 +48,18 @@ const MeetYear* meetYear(const Meet& meet, std::int32_t year)
     return nullptr;
 }
 
-void announceNextMeet(Athlete& a)
+void announceNextMeet(Athlete& athlete)
 {
-    if (isYearOf(a.year, {1, 2}))
-        a.mes1 = (a.month == 7 && a.day < 20) ? "次の大会は7月20日 ぺけらの水泳大会" : kNoMeetKanji;
-    if (isYearOf(a.year, {4, 6, 8, 10}))
-        a.mes1 = (a.month == 6 && a.day < 20) ? "次の大会は6月20日 日本選手権" : kNoMeetKanji;
-    if (isYearOf(a.year, {4, 8}) && a.month == 8 && a.day < 15 && a.nationalTeam == 1)
-        a.mes1 = "次の大会は8月15日 オリンピック";
-    if (isYearOf(a.year, {6, 10}) && a.month == 7 && a.day < 20 && a.nationalTeam == 1)
-        a.mes1 = "次の大会は7月20日 世界選手権";
-    if (isYearOf(a.year, {5, 7, 9}))
-        a.mes1 = (a.month == 8 && a.day < 24) ? "次の大会は8月24日 パンパシフィック水泳選手権大会" : kNoMeetHiragana;
+    for (const Meet& meet : kMeets) {
+        if (meetYear(meet, athlete.year) == nullptr)
+            continue;
+        const bool ahead = athlete.month == meet.month && athlete.day < meet.day
+                           && (!meet.needsNationalTeam || athlete.nationalTeam == 1);
+        if (ahead)
+            athlete.mes1 = announcements()[static_cast<int>(meet.kind)];
+        else if (meet.noMeetText != nullptr)
+            athlete.mes1 = meet.noMeetText;
+    }
 }
 
 const Meet* meetOnDate(const Athlete& athlete)
@@ -88,15 +102,20 @@ void recordMeetResult(Athlete& athlete, const Meet& meet, std::int32_t rank)
     athlete.day += 1;
 }
 
+void enterMeet(Athlete& athlete, const Meet& meet, const MeetYear& row)
+{
+    athlete.rivalBase = row.rivalBase;
+    athlete.raceLength = row.raceLength;
+    athlete.lastLane = meet.lastLane;
+    athlete.meetName = meet.meetName;
+}
+
 void runMeet(Athlete& athlete, const Meet& meet, MeetRace& race)
 {
     const MeetYear* row = meetYear(meet, athlete.year);
     if (row == nullptr)
         return;
-    athlete.rivalBase = row->rivalBase;
-    athlete.raceLength = row->raceLength;
-    athlete.lastLane = meet.lastLane;
-    athlete.meetName = meet.meetName;
+    enterMeet(athlete, meet, *row);
     const std::int32_t rank = race.raceMeet(athlete);
     recordMeetResult(athlete, meet, rank);
 }

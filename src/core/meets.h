@@ -18,6 +18,11 @@ struct MeetYear {
     std::int32_t raceLength;
 };
 
+inline constexpr const char* kNoMeetKanji = "試合の予定無し";
+inline constexpr const char* kNoMeetHiragana = "試合の予定なし";
+inline constexpr const char* kResultSuffix = "位でした";
+inline constexpr const char* kSelectedForJapan = "日本代表に選ばれました";
+
 struct Meet {
     MeetKind kind;
     std::array<MeetYear, 4> years;
@@ -28,31 +33,46 @@ struct Meet {
     std::int32_t lastLane;
     const char* meetName;
     const char* resultPrefix;
+    // Message line 1 in a year of the meet: "次の大会は" with the date and this
+    // name while the meet is ahead in its month, else `noMeetText`, or no
+    // change where that is null (the meets open only to the national team).
+    const char* announcedName;
+    const char* noMeetText;
 };
 
-// The meets in the order they are checked on a date.
+// The meets in the order they are checked on a date, which is also the order
+// in which their announcements overwrite one another.
 inline constexpr std::array<Meet, kMeetKindCount> kMeets{{
     {MeetKind::Local, {{{1, 2500, 2000000}, {2, 4000, 2000000}}}, 2, 7, 20, false, 3,
-     "ぺけらの水泳大会", "ぺけらの水泳大会は"},
+     "ぺけらの水泳大会", "ぺけらの水泳大会は", "ぺけらの水泳大会", kNoMeetKanji},
     {MeetKind::National, {{{4, 5000, 3000000}, {6, 8000, 3000000}, {8, 12000, 3000000}, {10, 15000, 3000000}}}, 4, 6, 20, false, 4,
-     "日本選手権", "日本選手権は"},
+     "日本選手権", "日本選手権は", "日本選手権", kNoMeetKanji},
     {MeetKind::Olympics, {{{4, 13000, 4000000}, {8, 13000, 8000000}}}, 2, 8, 15, true, 7,
-     "オリンピック", "オリンピックは"},
+     "オリンピック", "オリンピックは", "オリンピック", nullptr},
     {MeetKind::World, {{{6, 14000, 7000000}, {10, 14000, 7000000}}}, 2, 7, 20, true, 7,
-     "世界選手権", "世界選手権は"},
+     "世界選手権", "世界選手権は", "世界選手権", nullptr},
     {MeetKind::PanPacific, {{{5, 8000, 4500000}, {7, 10000, 4500000}, {9, 12000, 4500000}}}, 3, 8, 24, false, 7,
-     "パンパシフィック", "パンパシ大会は"},
+     "パンパシフィック", "パンパシ大会は", "パンパシフィック水泳選手権大会", kNoMeetHiragana},
 }};
 
-inline constexpr const char* kNoMeetKanji = "試合の予定無し";
-inline constexpr const char* kNoMeetHiragana = "試合の予定なし";
-inline constexpr const char* kResultSuffix = "位でした";
-inline constexpr const char* kSelectedForJapan = "日本代表に選ばれました";
+// meetOf() indexes the table by kind, and the announcements overwrite one
+// another in the table's order: the rows stay in the order of MeetKind.
+static_assert([] {
+    for (int i = 0; i < kMeetKindCount; ++i) {
+        if (static_cast<int>(kMeets[i].kind) != i)
+            return false;
+    }
+    return true;
+}(), "kMeets is in the order of MeetKind");
 
 const Meet& meetOf(MeetKind kind);
 
 // The row of a meet for a year, if the meet is held that year.
 const MeetYear* meetYear(const Meet& meet, std::int32_t year);
+
+// Writes the meet's strength, length, lanes and name for `row`'s year into
+// the record, as the meet does before its race window is made.
+void enterMeet(Athlete& athlete, const Meet& meet, const MeetYear& row);
 
 // Message line 1 after the day's advance: the next meet, or that none is due.
 void announceNextMeet(Athlete& athlete);

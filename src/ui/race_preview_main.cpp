@@ -105,10 +105,7 @@ int main(int argc, char* argv[])
     athlete.year = year;
     athlete.month = meet.month;
     athlete.day = meet.day;
-    athlete.rivalBase = row->rivalBase;
-    athlete.raceLength = row->raceLength;
-    athlete.lastLane = meet.lastLane;
-    athlete.meetName = meet.meetName;
+    plovant::enterMeet(athlete, meet, *row);
 
     plovant::RaceState race;
     TForm2 window(race, athlete, random);

@@ -200,9 +200,7 @@ TEST_P(NormalRace, RunsTickForTickAsIfThereWereNoRescue)
     athlete.kickPower = athlete.strokePower = row.statLevel;
     athlete.stamina = 2 * row.statLevel;
     recomputeShownStats(athlete);
-    athlete.rivalBase = when->rivalBase;
-    athlete.raceLength = when->raceLength;
-    athlete.lastLane = meet.lastLane;
+    enterMeet(athlete, meet, *when);
 
     SeededRandomSource random(row.seed);
     RaceState race;
