@@ -31,15 +31,33 @@ struct CaptionPlace {
     const char* text;
 };
 
-// The fixed captions. The date frame comes first so that the number labels,
-// created after it, lie above it in its gaps.
-constexpr CaptionPlace kCaptions[] = {
-    {"Label1", 32, 8, "年　　月　   日"},
-    {"Labelspeed", 0, 32, "スピード"},
-    {"Labelstamina", 0, 56, "スタミナ"},
-    {"Labeltecnic", 8, 80, "技術"},
-    {"Labeltired", 8, 104, "疲労"},
-    {"Labelren", 320, 16, "練習メニュー"},
+// The date frame comes first so that the number labels, created after it,
+// lie above it in its gaps.
+constexpr CaptionPlace kDateFrame{"Label1", 32, 8, "年　　月　   日"};
+constexpr CaptionPlace kMenuCaption{"Labelren", 320, 16, "練習メニュー"};
+
+// The four stats, one row each: caption, bar and number share the row's y.
+struct StatRow {
+    const char* caption;
+    int captionX;
+    const char* captionText;
+    const char* bar;
+    const char* number;
+    const char* designedNumber;
+    int y;
+    std::int32_t plovant::Athlete::*value;
+    std::int32_t plovant::BarPositions::*position;
+};
+
+constexpr StatRow kStatRows[TForm1::kStatCount] = {
+    {"Labelspeed", 0, "スピード", "ProgressBarsp", "Label2", "speed", 32, &plovant::Athlete::speed,
+     &plovant::BarPositions::speed},
+    {"Labelstamina", 0, "スタミナ", "ProgressBarst", "Label3", "stamina", 56, &plovant::Athlete::stamina,
+     &plovant::BarPositions::stamina},
+    {"Labeltecnic", 8, "技術", "ProgressBartec", "Label4", "tecnic", 80, &plovant::Athlete::technique,
+     &plovant::BarPositions::technique},
+    {"Labeltired", 8, "疲労", "ProgressBartir", "Label5", "tired", 104, &plovant::Athlete::tired,
+     &plovant::BarPositions::tired},
 };
 
 struct TrainingItemPlace {
@@ -131,11 +149,11 @@ void TForm1::createControls()
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (const CaptionPlace& caption : kCaptions) {
-        QLabel* label = makeLabel(client, caption.name, caption.x, caption.y, QString::fromUtf8(caption.text));
-        if (label->objectName() == QLatin1String("Label1"))
-            Label1 = label;
-    }
+    // Created in the order the window stacks them.
+    Label1 = makeLabel(client, kDateFrame.name, kDateFrame.x, kDateFrame.y, QString::fromUtf8(kDateFrame.text));
+    for (const StatRow& row : kStatRows)
+        makeLabel(client, row.caption, row.captionX, row.y, QString::fromUtf8(row.captionText));
+    makeLabel(client, kMenuCaption.name, kMenuCaption.x, kMenuCaption.y, QString::fromUtf8(kMenuCaption.text));
 
     const QString designedOne = QStringLiteral("1");
     Labelyear = {makeLabel(client, "Labelyear", 22, 8, designedOne), kNothingShown, "年"};
@@ -156,26 +174,23 @@ void TForm1::createControls()
         checkBoxes_[item] = box;
     }
 
-    const auto makeBar = [client](const char* name, int y, const char* stat) {
+    for (int stat = 0; stat < kStatCount; ++stat) {
+        const StatRow& row = kStatRows[stat];
         auto* bar = new QProgressBar(client);
-        bar->setObjectName(QString::fromLatin1(name));
-        bar->setGeometry(kBarLeft, y, kBarWidth, kBarHeight);
+        bar->setObjectName(QString::fromLatin1(row.bar));
+        bar->setGeometry(kBarLeft, row.y, kBarWidth, kBarHeight);
         bar->setRange(0, 100);
         bar->setValue(0);
         bar->setTextVisible(false);
         // Tab reaches the bars after the boxes, so a screen reader can read them.
         bar->setFocusPolicy(Qt::TabFocus);
-        return StatBar{bar, stat, kNothingShown};
-    };
-    ProgressBarsp = makeBar("ProgressBarsp", 32, "スピード");
-    ProgressBarst = makeBar("ProgressBarst", 56, "スタミナ");
-    ProgressBartec = makeBar("ProgressBartec", 80, "技術");
-    ProgressBartir = makeBar("ProgressBartir", 104, "疲労");
-
-    Label2 = {makeLabel(client, "Label2", kNumberLeft, 32, QStringLiteral("speed")), kNothingShown, nullptr};
-    Label3 = {makeLabel(client, "Label3", kNumberLeft, 56, QStringLiteral("stamina")), kNothingShown, nullptr};
-    Label4 = {makeLabel(client, "Label4", kNumberLeft, 80, QStringLiteral("tecnic")), kNothingShown, nullptr};
-    Label5 = {makeLabel(client, "Label5", kNumberLeft, 104, QStringLiteral("tired")), kNothingShown, nullptr};
+        stats_[stat].bar = {bar, row.captionText, kNothingShown};
+    }
+    for (int stat = 0; stat < kStatCount; ++stat) {
+        const StatRow& row = kStatRows[stat];
+        QLabel* number = makeLabel(client, row.number, kNumberLeft, row.y, QString::fromLatin1(row.designedNumber));
+        stats_[stat].number = {number, kNothingShown, nullptr};
+    }
 
     auto* Shape1 = new Shape(client);
     Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -265,14 +280,11 @@ void TForm1::showDate()
 
 void TForm1::refreshStats()
 {
-    showNumber(Label2, athlete_.speed);
-    showNumber(Label3, athlete_.stamina);
-    showNumber(Label4, athlete_.technique);
-    showNumber(Label5, athlete_.tired);
-    showBar(ProgressBarsp, athlete_.speed, athlete_.bars.speed);
-    showBar(ProgressBarst, athlete_.stamina, athlete_.bars.stamina);
-    showBar(ProgressBartec, athlete_.technique, athlete_.bars.technique);
-    showBar(ProgressBartir, athlete_.tired, athlete_.bars.tired);
+    // Numbers before bars, as the record is refreshed.
+    for (int stat = 0; stat < kStatCount; ++stat)
+        showNumber(stats_[stat].number, athlete_.*kStatRows[stat].value);
+    for (int stat = 0; stat < kStatCount; ++stat)
+        showBar(stats_[stat].bar, athlete_.*kStatRows[stat].value, athlete_.bars.*kStatRows[stat].position);
 }
 
 void TForm1::showMessages()

@@ -31,6 +31,8 @@ class TForm1 : public QMainWindow {
 public:
     static constexpr int kClientWidth = 486;
     static constexpr int kClientHeight = 221;
+    // Speed, stamina, technique and fatigue, top to bottom.
+    static constexpr int kStatCount = 4;
 
     // The race state is shared with every race window of the run; the random
     // source draws the athlete here and the rivals of every race.
@@ -104,14 +106,12 @@ private:
     NumberLabel Labelyear;
     NumberLabel Labelmonth;
     NumberLabel Labelday;
-    NumberLabel Label2;
-    NumberLabel Label3;
-    NumberLabel Label4;
-    NumberLabel Label5;
-    StatBar ProgressBarsp;
-    StatBar ProgressBarst;
-    StatBar ProgressBartec;
-    StatBar ProgressBartir;
+    // Label2 to Label5 and ProgressBarsp to ProgressBartir, a row a stat.
+    struct StatWidgets {
+        NumberLabel number;
+        StatBar bar;
+    };
+    std::array<StatWidgets, kStatCount> stats_{};
     std::array<QCheckBox*, plovant::kTrainingItemCount> checkBoxes_{};
     TextLabel Labelmes1;
     TextLabel Labelmes2;
