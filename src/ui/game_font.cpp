@@ -1,20 +1,11 @@
 #include "game_font.h"
 
-#include <QStringList>
+#include "font_families.h"
 
 QFont gameFont()
 {
     QFont font;
-    font.setFamilies({
-        QStringLiteral("ＭＳ Ｐゴシック"),
-        QStringLiteral("MS PGothic"),
-        QStringLiteral("Hiragino Kaku Gothic ProN"), // macOS
-        QStringLiteral("IPAPGothic"),                // metric-compatible, fonts-ipafont-gothic
-        QStringLiteral("IPA Pゴシック"),
-        QStringLiteral("Noto Sans CJK JP"),
-        QStringLiteral("Yu Gothic UI"),
-        QStringLiteral("sans-serif"),
-    });
+    font.setFamilies(plovant::gameFontFamilies());
     font.setPixelSize(12);
     font.setStyleHint(QFont::SansSerif);
     return font;

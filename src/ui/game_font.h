@@ -2,6 +2,5 @@
 
 #include <QFont>
 
-// The font both windows use: the original Japanese face where it exists,
-// then faces with the same metrics or at least Japanese glyphs, at 12 px.
+// The font both windows use: the game's faces (gameFontFamilies) at 12 px.
 QFont gameFont();

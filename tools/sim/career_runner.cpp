@@ -1,6 +1,5 @@
 #include "career_runner.h"
 
-#include "calendar_date.h"
 #include "headless_race.h"
 #include "race_canvas.h"
 
@@ -86,8 +85,12 @@ DayOutcome CareerRunner::playOneDay()
     const TrainingSelection boxes = plan_.boxesFor(athlete_);
     RecordingMeetRace meetRace(*this);
     const DayOutcome outcome = playDay(athlete_, boxes, meetRace);
-    if (outcome.meet != nullptr && !record_.races.empty())
-        record_.races.back().kind = outcome.meet->kind;
+    if (outcome.meet != nullptr && !record_.races.empty()) {
+        RaceRecord& race = record_.races.back();
+        race.kind = outcome.meet->kind;
+        if (keepDays_)
+            record_.history.addMeet(*outcome.meet, race.year, race.rank);
+    }
     // With the menu switched off a use does nothing, and nothing is told.
     if (!outcome.advanced)
         return outcome;
@@ -113,7 +116,7 @@ void CareerRunner::keepDay()
 {
     if (!keepDays_)
         return;
-    record_.days.push_back({dateOf(athlete_).dayNumber(), athlete_.speed, athlete_.stamina, athlete_.technique, athlete_.tired});
+    record_.history.addDay(athlete_);
 }
 
 CareerRecord playCareer(std::uint32_t seed, TrainingPlan& plan, CareerObserver* observer, bool keepDays)

@@ -2,6 +2,7 @@
 
 #include "athlete.h"
 #include "career.h"
+#include "career_history.h"
 #include "lane_table.h"
 #include "meets.h"
 #include "random_source.h"
@@ -47,20 +48,11 @@ struct RaceRecord {
     bool rescued = false;
 };
 
-// The shown stats at the end of a use (or at the start), for the chart.
-struct DayPoint {
-    std::int32_t dayNumber = 0;
-    std::int32_t speed = 0;
-    std::int32_t stamina = 0;
-    std::int32_t technique = 0;
-    std::int32_t tired = 0;
-};
-
 struct CareerRecord {
     std::uint32_t seed = 0;
     Athlete finalAthlete;
     std::vector<RaceRecord> races;
-    std::vector<DayPoint> days; // only when asked for
+    CareerHistory history; // only when asked for, for the chart
 };
 
 // Plays one career use by use: the start-up (the athlete and the hidden

@@ -1,0 +1,26 @@
+#include "career_history.h"
+
+namespace plovant {
+
+void CareerHistory::addDay(const Athlete& athlete)
+{
+    const std::int32_t dayNumber = dayNumberOf(athlete.year, athlete.month, athlete.day);
+    if (days_.size() >= kMaxDays || (!days_.empty() && dayNumber <= days_.back().dayNumber))
+        return;
+    days_.push_back({dayNumber, athlete.speed, athlete.stamina, athlete.technique, athlete.tired});
+}
+
+void CareerHistory::addMeet(const Meet& meet, std::int32_t year, std::int32_t place)
+{
+    if (meets_.size() >= kMaxMeets)
+        return;
+    meets_.push_back({meet.kind, year, dayNumberOf(year, meet.month, meet.day), place});
+}
+
+void CareerHistory::clear()
+{
+    days_.clear();
+    meets_.clear();
+}
+
+} // namespace plovant
