@@ -112,11 +112,10 @@ INSTANTIATE_TEST_SUITE_P(LowestAndHighestDraws, AthleteCreationRange,
                          test::RowName{});
 
 // A bar's raw position for a stat, and what the 0..100 bar then shows.
-enum class Bar { Speed, Stamina, Technique, Tired };
-
 struct BarCase {
     const char* name;
-    Bar bar;
+    std::int32_t Athlete::*stat;
+    std::int32_t BarPositions::*bar;
     std::int32_t value;
     std::int32_t position;
     std::int32_t shown;
@@ -130,47 +129,44 @@ TEST_P(BarRefresh, PositionsTruncateTowardZeroAndShowClamped)
 {
     const BarCase& row = GetParam();
     Athlete athlete;
-    std::int32_t BarPositions::*position = nullptr;
-    switch (row.bar) {
-    case Bar::Speed:
-        athlete.speed = row.value;
-        position = &BarPositions::speed;
-        break;
-    case Bar::Stamina:
-        athlete.stamina = row.value;
-        position = &BarPositions::stamina;
-        break;
-    case Bar::Technique:
-        athlete.technique = row.value;
-        position = &BarPositions::technique;
-        break;
-    case Bar::Tired:
-        athlete.tired = row.value;
-        position = &BarPositions::tired;
-        break;
-    }
+    athlete.*row.stat = row.value;
     refreshBars(athlete);
 
-    EXPECT_EQ(athlete.bars.*position, row.position);
-    EXPECT_EQ(shownBarValue(athlete.bars.*position), row.shown);
+    EXPECT_EQ(athlete.bars.*row.bar, row.position);
+    EXPECT_EQ(shownBarValue(athlete.bars.*row.bar), row.shown);
 }
+
+constexpr auto kSpeed = &Athlete::speed;
+constexpr auto kStamina = &Athlete::stamina;
+constexpr auto kTechnique = &Athlete::technique;
+constexpr auto kTired = &Athlete::tired;
+constexpr auto kSpeedBar = &BarPositions::speed;
+constexpr auto kStaminaBar = &BarPositions::stamina;
+constexpr auto kTechniqueBar = &BarPositions::technique;
+constexpr auto kTiredBar = &BarPositions::tired;
 
 INSTANTIATE_TEST_SUITE_P(
     AtAndBeyondTheLimits, BarRefresh,
-    testing::Values(BarCase{"speed19999", Bar::Speed, 19999, 99, 99}, BarCase{"speed20000", Bar::Speed, 20000, 100, 100},
-                    BarCase{"speed40000", Bar::Speed, 40000, 200, 100}, BarCase{"speed199", Bar::Speed, 199, 0, 0},
-                    BarCase{"speedMinus199", Bar::Speed, -199, 0, 0}, BarCase{"speedMinus200", Bar::Speed, -200, -1, 0},
-                    BarCase{"speedMinus20000", Bar::Speed, -20000, -100, 0},
-                    BarCase{"stamina19999", Bar::Stamina, 19999, 99, 99}, BarCase{"stamina20000", Bar::Stamina, 20000, 100, 100},
-                    BarCase{"stamina40000", Bar::Stamina, 40000, 200, 100},
-                    BarCase{"staminaMinus399", Bar::Stamina, -399, -1, 0},
-                    BarCase{"technique19999", Bar::Technique, 19999, 99, 99},
-                    BarCase{"technique20000", Bar::Technique, 20000, 100, 100},
-                    BarCase{"technique40000", Bar::Technique, 40000, 200, 100},
-                    BarCase{"techniqueMinus250", Bar::Technique, -250, -1, 0},
-                    BarCase{"tired9999", Bar::Tired, 9999, 99, 99}, BarCase{"tired10000", Bar::Tired, 10000, 100, 100},
-                    BarCase{"tired25000", Bar::Tired, 25000, 250, 100}, BarCase{"tiredMinus99", Bar::Tired, -99, 0, 0},
-                    BarCase{"tiredMinus100", Bar::Tired, -100, -1, 0}),
+    testing::Values(BarCase{"speed19999", kSpeed, kSpeedBar, 19999, 99, 99},
+                    BarCase{"speed20000", kSpeed, kSpeedBar, 20000, 100, 100},
+                    BarCase{"speed40000", kSpeed, kSpeedBar, 40000, 200, 100},
+                    BarCase{"speed199", kSpeed, kSpeedBar, 199, 0, 0},
+                    BarCase{"speedMinus199", kSpeed, kSpeedBar, -199, 0, 0},
+                    BarCase{"speedMinus200", kSpeed, kSpeedBar, -200, -1, 0},
+                    BarCase{"speedMinus20000", kSpeed, kSpeedBar, -20000, -100, 0},
+                    BarCase{"stamina19999", kStamina, kStaminaBar, 19999, 99, 99},
+                    BarCase{"stamina20000", kStamina, kStaminaBar, 20000, 100, 100},
+                    BarCase{"stamina40000", kStamina, kStaminaBar, 40000, 200, 100},
+                    BarCase{"staminaMinus399", kStamina, kStaminaBar, -399, -1, 0},
+                    BarCase{"technique19999", kTechnique, kTechniqueBar, 19999, 99, 99},
+                    BarCase{"technique20000", kTechnique, kTechniqueBar, 20000, 100, 100},
+                    BarCase{"technique40000", kTechnique, kTechniqueBar, 40000, 200, 100},
+                    BarCase{"techniqueMinus250", kTechnique, kTechniqueBar, -250, -1, 0},
+                    BarCase{"tired9999", kTired, kTiredBar, 9999, 99, 99},
+                    BarCase{"tired10000", kTired, kTiredBar, 10000, 100, 100},
+                    BarCase{"tired25000", kTired, kTiredBar, 25000, 250, 100},
+                    BarCase{"tiredMinus99", kTired, kTiredBar, -99, 0, 0},
+                    BarCase{"tiredMinus100", kTired, kTiredBar, -100, -1, 0}),
     test::RowName{});
 
 } // namespace

@@ -91,7 +91,7 @@ TEST(DayAdvance, AllEightItemsCostTheExtraFatigue)
     EXPECT_EQ(athlete.diveSkill, 1100 - 3 + 6 - 2);
     EXPECT_EQ(athlete.formSkill, 1200 + 5 + 7 - 2);
     EXPECT_EQ(athlete.bars.tired, 21);
-    EXPECT_EQ(athlete.bars.speed, athlete.speed * 100 / 20000);
+    EXPECT_EQ(athlete.bars.speed, 30); // speed 3009 + 3106 = 6115
 }
 
 TEST(DayAdvance, SevenItemsCostNoExtraFatigue)
@@ -117,12 +117,13 @@ TEST(DayAdvance, RestOnALowFatigueEndsAtZero)
 
 TEST(DayAdvance, TheFatigueClampComesAfterEveryEffect)
 {
-    // Rest first takes 350 to -150; running then brings it to -50, clamped at the end.
+    // Rest takes 300 to -200 and turn practice then to -50, clamped at the
+    // end to 0; a clamp after each item would end at 0 + 150.
     Athlete athlete = knownAthlete();
-    athlete.tired = 350;
+    athlete.tired = 300;
     TrainingSelection ticked{};
-    ticked[0] = true;
     ticked[1] = true;
+    ticked[2] = true;
     advanceDay(athlete, ticked);
 
     EXPECT_EQ(athlete.tired, 0);

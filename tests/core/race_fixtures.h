@@ -50,6 +50,14 @@ inline RaceState raceOf(std::int32_t raceLength, std::int32_t lastLane)
     return race;
 }
 
+// The tick reads only the stamina stat of the record: the 100 % of the bar.
+inline Athlete athleteWithStamina(std::int32_t stamina)
+{
+    Athlete athlete;
+    athlete.stamina = stamina;
+    return athlete;
+}
+
 // An athlete of middling starting stats, fatigue 0, underwater length 5.
 inline Athlete averageAthlete()
 {

@@ -17,17 +17,11 @@ namespace {
 
 using test::LaneSetup;
 using test::placeLane;
+using test::athleteWithStamina;
 using test::raceOf;
 
 constexpr std::int32_t kOlympicPool = 8000000;   // the longest race, where stalls are most common
 constexpr std::int32_t kPanPacificPool = 4500000;
-
-Athlete athleteWithStamina(std::int32_t stamina)
-{
-    Athlete athlete;
-    athlete.stamina = stamina;
-    return athlete;
-}
 
 // An athlete of starting stats (kick 3000, stroke 3000, turn 1500, form 1500),
 // alone in the pool at a given progress.
