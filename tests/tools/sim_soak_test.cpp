@@ -28,14 +28,12 @@
 // (raceLength 1, F = 0) is always one tick: a fresh athlete's underwater speed
 // is positive and one unit is the whole race.
 //
-// Running alone (one of the plans below) drives kickPower below 0, and most
-// of its rescued races stalled behind the start (D < 0): up to 690 ticks
-// after the rescue have been seen there, against 181 for every other plan.
+// Running alone (one of the plans below) drives kickPower below 0, so most
+// of its rescued races stalled behind the start (D < 0), where the bound
+// takes B from the race itself.
 //
-// Size: the 5100 careers below take about 110 to 125 s of CPU under
-// ASan+UBSan, 65 s measured on two cores (taskset -c 0,1); the random plans
-// are the bulk of it. A run of 60000 careers found nothing more (longest
-// race 4777 ticks, still 690 at most after a rescue).
+// Size: the careers below are sized for the test command on two cores under
+// the sanitizers; the random plans are the bulk of it.
 
 #include "calendar_date.h"
 #include "career_runner.h"
