@@ -11,6 +11,7 @@
 #include "race_window.h"
 #include "race_tick.h"
 #include "random_source.h"
+#include "shared_race.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -59,14 +60,13 @@ public:
     {
         createAthlete(athlete_, random_);
         enterOlympicFinal(athlete_);
-        TForm2::setTickIntervalForTesting(kTimerOutOfTheWay);
         next();
     }
 
     void next()
     {
         window_.reset();
-        window_ = std::make_unique<TForm2>(race_, athlete_, random_);
+        window_ = std::make_unique<TForm2>(race_, athlete_, random_, nullptr, kTimerOutOfTheWay);
         window_->show();
         QApplication::processEvents();
         if (auto* bar = window_->findChild<QProgressBar*>(QStringLiteral("ProgressBar1")))
@@ -77,13 +77,13 @@ public:
     std::int64_t staminaBarPaints() const { return staminaBarPaints_.paints; }
 
     TForm2& window() { return *window_; }
-    const RaceState& race() const { return race_; }
+    const RaceState& race() const { return race_.state(); }
 
 private:
     PaintCounter staminaBarPaints_; // outlives every window it watches
     SeededRandomSource random_;
     Athlete athlete_;
-    RaceState race_;
+    SharedRace race_;
     std::unique_ptr<TForm2> window_;
 };
 

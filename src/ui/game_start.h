@@ -4,6 +4,7 @@
 #include "main_window.h"
 #include "race_window.h"
 #include "random_source.h"
+#include "shared_race.h"
 
 // The application's name, desktop entry and icon; set before any window.
 void setUpApplication();
@@ -21,7 +22,7 @@ public:
 
 private:
     plovant::ClockRandomSource random_;
-    plovant::RaceState race_;
+    SharedRace race_;
     TForm1 form1_;
     TForm2 form2_;
 };

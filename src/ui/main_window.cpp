@@ -111,7 +111,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, int x, int y, const QString
 
 } // namespace
 
-TForm1::TForm1(plovant::RaceState& race, plovant::RandomSource& random, QWidget* parent)
+TForm1::TForm1(SharedRace& race, plovant::RandomSource& random, QWidget* parent)
     : QMainWindow(parent), random_(random), windowMeetRace_(race, random, this), meetRace_(&windowMeetRace_)
 {
     createControls();

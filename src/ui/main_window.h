@@ -17,9 +17,9 @@ class QLabel;
 class QMenuBar;
 class QProgressBar;
 class QWidget;
+class SharedRace;
 
 namespace plovant {
-struct RaceState;
 class RandomSource;
 } // namespace plovant
 
@@ -36,7 +36,7 @@ public:
 
     // The race state is shared with every race window of the run; the random
     // source draws the athlete here and the rivals of every race.
-    TForm1(plovant::RaceState& race, plovant::RandomSource& random, QWidget* parent = nullptr);
+    TForm1(SharedRace& race, plovant::RandomSource& random, QWidget* parent = nullptr);
     ~TForm1() override;
 
     const plovant::Athlete& athlete() const { return athlete_; }

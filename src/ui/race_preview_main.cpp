@@ -7,6 +7,7 @@
 #include "meets.h"
 #include "race_window.h"
 #include "random_source.h"
+#include "shared_race.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -107,8 +108,9 @@ int main(int argc, char* argv[])
     athlete.day = meet.day;
     plovant::enterMeet(athlete, meet, *row);
 
-    plovant::RaceState race;
-    TForm2 window(race, athlete, random);
+    SharedRace shared;
+    const plovant::RaceState& race = shared.state();
+    TForm2 window(shared, athlete, random);
     QObject::connect(&window, &QDialog::finished, &app, [&] {
         std::printf("place %d after %d ticks\n", static_cast<int>(window.rank()), static_cast<int>(race.ticks));
         QApplication::quit();

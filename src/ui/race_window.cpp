@@ -7,11 +7,11 @@
 #include "pixel_image.h"
 #include "race_setup.h"
 #include "race_tick.h"
+#include "shared_race.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -26,12 +26,6 @@ constexpr QPoint kFrontAt(8, 8);
 constexpr QPoint kBackAt(16, 16);
 constexpr QRect kStaminaBarRect(56, 24, 150, 17);
 constexpr QRect kEndButtonRect(248, 368, 75, 25);
-constexpr int kDefaultTickMs = 100;
-
-int g_tickIntervalMs = kDefaultTickMs;
-
-// The latest race window of the run, the one whose race the lane table holds.
-QPointer<TForm2> g_latestWindow;
 
 // Both images are the same size and format, so a whole-surface copy is one
 // block of memory; it keeps the tick free of allocations.
@@ -47,16 +41,16 @@ QString poolName(const QString& meetName)
 }
 } // namespace
 
-TForm2::TForm2(plovant::RaceState& race, const plovant::Athlete& athlete, plovant::RandomSource& random,
-               QWidget* parent)
-    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), race_(race), athlete_(athlete), random_(random)
+TForm2::TForm2(SharedRace& race, const plovant::Athlete& athlete, plovant::RandomSource& random, QWidget* parent,
+               int tickMs)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), shared_(race), race_(race.state()), athlete_(athlete),
+      random_(random)
 {
     // The lane table is shared: the window before us must be done with it
     // before our race is set up on it.
-    if (g_latestWindow != nullptr && &g_latestWindow->race_ == &race_)
-        g_latestWindow->handOverRace();
-    g_latestWindow = this;
-    buildControls();
+    if (TForm2* previous = shared_.takeOver(*this))
+        previous->handOverRace();
+    buildControls(tickMs);
     FormCreate();
 }
 
@@ -67,12 +61,7 @@ TForm2::~TForm2()
         uraPainter_.end();
 }
 
-void TForm2::setTickIntervalForTesting(int ms)
-{
-    g_tickIntervalMs = ms < 0 ? 0 : ms;
-}
-
-void TForm2::buildControls()
+void TForm2::buildControls(int tickMs)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("PLOVANT"));
@@ -132,7 +121,7 @@ void TForm2::buildControls()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(g_tickIntervalMs);
+    Timer1->setInterval(tickMs < 0 ? 0 : tickMs);
     connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
 }
 

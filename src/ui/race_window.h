@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class PixelImage;
+class SharedRace;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -20,8 +21,9 @@ struct RaceState;
 class RandomSource;
 } // namespace plovant
 
-// The race window. Its creation sets the race up on the record's meet
-// parameters and starts the 100 ms race timer; each tick draws the pool on
+// The race window. Its creation takes the run's lane table over from the
+// window before it, sets the race up on the record's meet parameters and
+// starts the race timer (100 ms a tick, as the game is played); each tick draws the pool on
 // the back buffer `ura` and copies it to the visible `omote`. At the finish
 // the pool vanishes and End ends the modal run with result 1. Until then the
 // window cannot be closed: a race abandoned half-way would hand the caller
@@ -30,19 +32,18 @@ class TForm2 : public QDialog, public plovant::RaceCanvas {
     Q_OBJECT
 public:
     static constexpr int kEndResult = 1;
+    static constexpr int kTickMs = 100;
 
-    TForm2(plovant::RaceState& race, const plovant::Athlete& athlete, plovant::RandomSource& random,
-           QWidget* parent = nullptr);
+    // `tickMs` is the timer's interval; only tests that run whole careers
+    // through the windows pass a shorter one.
+    TForm2(SharedRace& race, const plovant::Athlete& athlete, plovant::RandomSource& random,
+           QWidget* parent = nullptr, int tickMs = kTickMs);
     ~TForm2() override;
 
     // The athlete's place as this window's last tick left it.
     std::int32_t rank() const;
     // Whether the finish has been presented (End shown, timer stopped).
     bool finishShown() const { return finishShown_; }
-
-    // Tests run whole careers faster than 10 ticks a second; the game never
-    // calls this. Applies to windows created afterwards.
-    static void setTickIntervalForTesting(int ms);
 
     // The tick's drawing, on the window's own images.
     void copyBackground() override;
@@ -68,9 +69,10 @@ private:
     // Gives a tick still due on this window's race and stops it for good,
     // as a newer window takes over the shared lane table.
     void handOverRace();
-    void buildControls();
+    void buildControls(int tickMs);
     QLabel* makeLabel(const char* name, QPoint at, const QString& text);
 
+    SharedRace& shared_;
     plovant::RaceState& race_;
     const plovant::Athlete& athlete_;
     plovant::RandomSource& random_;

@@ -2,6 +2,7 @@
 
 #include "lane_table.h"
 #include "race_window.h"
+#include "shared_race.h"
 
 #include <QPointer>
 
@@ -10,9 +11,9 @@ std::int32_t WindowMeetRace::raceMeet(const plovant::Athlete& athlete)
     // A top-level, application-modal window over the main window; the owner
     // only keeps it stacked above. QPointer: should the owner go first, it
     // takes the window with it.
-    QPointer<TForm2> window = new TForm2(race_, athlete, random_, owner_);
+    QPointer<TForm2> window = new TForm2(race_, athlete, random_, owner_, tickMs_);
     window->exec();
-    const std::int32_t place = window ? window->rank() : race_.rank;
+    const std::int32_t place = window ? window->rank() : race_.state().rank;
     delete window;
     return place;
 }

@@ -1,24 +1,27 @@
 #pragma once
 
 #include "meets.h"
+#include "race_window.h"
 
 class QWidget;
+class SharedRace;
 
 namespace plovant {
-struct RaceState;
 class RandomSource;
 } // namespace plovant
 
 // Runs a meet's race in a new modal race window and reads its place after
-// the modal run; the window is released afterwards.
+// the modal run; the window is released afterwards. Its windows tick every
+// `tickMs`: the game's 100 ms unless a test asks for its careers to go faster.
 class WindowMeetRace final : public plovant::MeetRace {
 public:
-    WindowMeetRace(plovant::RaceState& race, plovant::RandomSource& random, QWidget* owner)
-        : race_(race), random_(random), owner_(owner) {}
+    WindowMeetRace(SharedRace& race, plovant::RandomSource& random, QWidget* owner, int tickMs = TForm2::kTickMs)
+        : race_(race), random_(random), owner_(owner), tickMs_(tickMs) {}
     std::int32_t raceMeet(const plovant::Athlete& athlete) override;
 
 private:
-    plovant::RaceState& race_;
+    SharedRace& race_;
     plovant::RandomSource& random_;
     QWidget* owner_;
+    int tickMs_;
 };

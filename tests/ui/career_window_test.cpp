@@ -9,6 +9,8 @@
 #include "race_window.h"
 #include "random_source.h"
 #include "season_end.h"
+#include "shared_race.h"
+#include "window_meet_race.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,7 +18,6 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -150,16 +151,16 @@ void CareerWindowTest::wholeCareerThroughTheWindows()
                                    ? qEnvironmentVariable("PLOVANT_CAREER_SEED").toUInt()
                                    : 6u; // a career with a win in it
     qInfo("career seed %u (PLOVANT_CAREER_SEED replays another)", seed);
-    TForm2::setTickIntervalForTesting(0);
-    const auto restoreInterval = qScopeGuard([] { TForm2::setTickIntervalForTesting(100); });
-
     // Start-up as the game does it: the main window, then the hidden race
-    // window whose one tick runs once the event loop does.
-    plovant::RaceState race;
+    // window whose one tick runs once the event loop does. Every race ticks
+    // as fast as the event loop allows.
+    SharedRace race;
     plovant::SeededRandomSource random(seed);
     TForm1 form(race, random);
     form_ = &form;
-    TForm2 startUpRace(race, form.athlete(), form.random());
+    WindowMeetRace fastRaces(race, random, &form, 0);
+    form.setMeetRace(fastRaces);
+    TForm2 startUpRace(race, form.athlete(), form.random(), nullptr, 0);
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));

@@ -8,6 +8,8 @@
 #include "race_window.h"
 #include "random_source.h"
 #include "season_end.h"
+#include "shared_race.h"
+#include "window_meet_race.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -20,7 +22,6 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -103,7 +104,7 @@ struct Window {
         }
     }
 
-    plovant::RaceState race;
+    SharedRace race;
     ScriptedRandom random;
     TForm1 form;
 };
@@ -168,10 +169,12 @@ struct FirstMeet {
 
 FirstMeet raceTheFirstMeet(bool waitForTheStartUpTick)
 {
-    plovant::RaceState race;
+    SharedRace race;
     plovant::SeededRandomSource random(7);
     TForm1 form(race, random);
-    TForm2 startUpRace(race, form.athlete(), form.random());
+    WindowMeetRace fastRaces(race, random, &form, 1);
+    form.setMeetRace(fastRaces);
+    TForm2 startUpRace(race, form.athlete(), form.random(), nullptr, 1);
     form.show();
     if (waitForTheStartUpTick)
         (void)QTest::qWaitFor([&startUpRace] { return startUpRace.finishShown(); });
@@ -185,7 +188,7 @@ FirstMeet raceTheFirstMeet(bool waitForTheStartUpTick)
     meet.forcedEnds = driver.forcedEnds;
     meet.races = driver.races.size();
     meet.place = driver.races.empty() ? QString() : driver.races[0].place;
-    meet.ticks = race.ticks;
+    meet.ticks = race.state().ticks;
     meet.startUpFinished = startUpRace.finishShown();
     meet.startUpPlace = startUpRace.rank();
     return meet;
@@ -577,10 +580,9 @@ void MainWindowTest::aMeetDayRacesInTheRaceWindowAndShowsThePlace()
     std::vector<std::int32_t> script = kKnownAthlete;
     for (int lane = 0; lane < 4; ++lane)
         script.insert(script.end(), {999, 999, 999, 45, 0, 999, 999});
-    TForm2::setTickIntervalForTesting(1);
-    const auto restoreInterval = qScopeGuard([] { TForm2::setTickIntervalForTesting(100); });
-
     Window window(script);
+    WindowMeetRace fastRaces(window.race, window.random, &window.form, 1);
+    window.form.setMeetRace(fastRaces);
     window.showActive();
     window.uses(6 * 30 + 18);
     QCOMPARE(window.date(), QStringLiteral("1/7/19"));
@@ -614,9 +616,6 @@ void MainWindowTest::aMeetDayRacesInTheRaceWindowAndShowsThePlace()
 
 void MainWindowTest::firstMeetRacesAloneWhenUsesOutrunTheStartUpTick()
 {
-    TForm2::setTickIntervalForTesting(1);
-    const auto restoreInterval = qScopeGuard([] { TForm2::setTickIntervalForTesting(100); });
-
     const FirstMeet paced = raceTheFirstMeet(true);
     const FirstMeet flooded = raceTheFirstMeet(false);
     QCOMPARE(paced.forcedEnds, 0);

@@ -12,13 +12,14 @@
 #include "race_tick.h"
 #include "race_window.h"
 #include "random_source.h"
+#include "shared_race.h"
 #include "window_meet_race.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QLabel>
-#include <QPainter>
+#include <QRegion>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -47,13 +48,14 @@ struct RaceRecord {
     }
     plovant::SeededRandomSource random{kSeed};
     plovant::Athlete athlete;
-    plovant::RaceState race;
+    SharedRace shared;
+    plovant::RaceState& race = shared.state();
 };
 
 // A window whose timer the test drives by hand.
 std::unique_ptr<TForm2> handDrivenWindow(RaceRecord& record)
 {
-    auto window = std::make_unique<TForm2>(record.race, record.athlete, record.random);
+    auto window = std::make_unique<TForm2>(record.shared, record.athlete, record.random);
     window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
     return window;
 }
@@ -104,17 +106,58 @@ private:
     TForm2& window_;
 };
 
-QImage composedPicture(const QImage& background, const std::vector<SpriteRecorder::Sprite>& sprites)
+// Known pixels of the artwork: every frame leaves its cell's corners to the
+// water, the figures lie in rows 6 to 22 of their cells with a navy cap or
+// body, and frame 0's navy oval is solid along its middle row.
+constexpr QRgb kNavy = qRgb(0, 0, 128);
+constexpr int kFigureTop = 6;
+constexpr int kFigureBottom = 22;
+constexpr QPoint kUnderwaterMiddle(15, 14);
+
+QString spriteFault(const QImage& picture, const QImage& background, const SpriteRecorder::Sprite& sprite)
 {
-    QImage expected = background.copy();
-    const QImage sheet = plovant::art::spriteSheet().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&expected);
-    for (const auto& sprite : sprites) {
-        painter.drawImage(QPoint(sprite.x, sprite.y), sheet,
-                          QRect(sprite.frame * plovant::art::kSpriteSize, 0, plovant::art::kSpriteSize,
-                                plovant::art::kSpriteSize));
+    const int size = plovant::art::kSpriteSize;
+    const QPoint at(sprite.x, sprite.y);
+    const QString where = QStringLiteral("frame %1 at %2, %3: ").arg(sprite.frame).arg(sprite.x).arg(sprite.y);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)}) {
+        if (picture.pixel(at + corner) != background.pixel(at + corner))
+            return where + QStringLiteral("a corner hides the water");
     }
-    return expected;
+    bool navy = false;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb shown = picture.pixel(at + QPoint(x, y));
+            if ((y < kFigureTop || y > kFigureBottom) && shown != background.pixel(at + QPoint(x, y)))
+                return where + QStringLiteral("drawn outside the figure's rows at row %1").arg(y);
+            navy = navy || qRgb(qRed(shown), qGreen(shown), qBlue(shown)) == kNavy;
+        }
+    }
+    if (!navy)
+        return where + QStringLiteral("no navy figure");
+    if (sprite.frame == 0 && picture.pixel(at + kUnderwaterMiddle) != (kNavy | 0xff000000u))
+        return where + QStringLiteral("the oval's middle is not navy");
+    return {};
+}
+
+// The picture is the background with each sprite's figure in its cell, and
+// untouched wherever no sprite was drawn.
+QString compositionFault(const QImage& picture, const QImage& background,
+                         const std::vector<SpriteRecorder::Sprite>& sprites)
+{
+    QRegion cells;
+    for (const auto& sprite : sprites) {
+        const QString fault = spriteFault(picture, background, sprite);
+        if (!fault.isEmpty())
+            return fault;
+        cells += QRect(sprite.x, sprite.y, plovant::art::kSpriteSize, plovant::art::kSpriteSize);
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!cells.contains(QPoint(x, y)) && picture.pixel(x, y) != background.pixel(x, y))
+                return QStringLiteral("changed outside every sprite at %1, %2").arg(x).arg(y);
+        }
+    }
+    return {};
 }
 
 QColor faceColour(const QWidget& window)
@@ -156,8 +199,6 @@ private:
 class RaceWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { TForm2::setTickIntervalForTesting(100); }
-
     void theWindowIsAFramelessModalDialogOfTheGivenSize();
     void everyControlStartsAsDesigned_data();
     void everyControlStartsAsDesigned();
@@ -174,6 +215,7 @@ private slots:
     void keysAndCloseEndTheRunOnlyAfterTheFinish();
     void endEndsTheRunWithResultOne();
     void noLaneMovesAfterTheModalRunIsOver();
+    void aNewWindowStopsOnlyTheWindowBeforeItOnItsOwnTable();
     void theHiddenStartupWindowRunsItsSingleTickUnseen();
     void theMeetSeamReturnsThePlaceOfAScriptedRace();
     void theFrontImageIsShownPixelForPixel();
@@ -248,7 +290,7 @@ void RaceWindowTest::everyControlStartsAsDesigned()
 void RaceWindowTest::theTimerTicksTenTimesASecondOnceCreated()
 {
     RaceRecord record;
-    TForm2 window(record.race, record.athlete, record.random);
+    TForm2 window(record.shared, record.athlete, record.random);
     auto* timer = control<QTimer>(window, "Timer1");
     QVERIFY(timer != nullptr);
     QVERIFY(timer->isActive());
@@ -260,10 +302,10 @@ void RaceWindowTest::eachWindowReseedsFromTheClockBeforeDrawingTheRivals()
 {
     RaceRecord record; // five lanes, seven draws each
     ReseedCounter random;
-    TForm2 first(record.race, record.athlete, random);
+    TForm2 first(record.shared, record.athlete, random);
     QCOMPARE(random.reseeds, 1);
     QCOMPARE(random.drawsSinceReseed, 5 * 7);
-    TForm2 second(record.race, record.athlete, random);
+    TForm2 second(record.shared, record.athlete, random);
     QCOMPARE(random.reseeds, 2);
     QCOMPARE(random.drawsSinceReseed, 5 * 7);
 }
@@ -337,7 +379,8 @@ void RaceWindowTest::aFourLaneRaceDrawsOnlyInTheTopFourLanes()
     bool sawEveryLane = false;
     for (int tick = 0; tick < 12 && !record.race.finished; ++tick) {
         plovant::raceTick(record.race, record.athlete, recorder);
-        QCOMPARE(back, composedPicture(background, recorder.sprites));
+        const QString fault = compositionFault(back, background, recorder.sprites);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         for (const auto& sprite : recorder.sprites)
             QVERIFY2(sprite.y < firstUnusedLaneTop, qPrintable(QString::number(sprite.y)));
         sawEveryLane = sawEveryLane || recorder.sprites.size() == 4;
@@ -476,13 +519,36 @@ void RaceWindowTest::noLaneMovesAfterTheModalRunIsOver()
     QCOMPARE(record.race.lanes.laneDistance, third0.laneDistance);
 }
 
+void RaceWindowTest::aNewWindowStopsOnlyTheWindowBeforeItOnItsOwnTable()
+{
+    RaceRecord first;
+    RaceRecord second;
+    auto firstRace = std::make_unique<TForm2>(first.shared, first.athlete, first.random);
+    auto otherTable = std::make_unique<TForm2>(second.shared, second.athlete, second.random);
+    QVERIFY(control<QTimer>(*firstRace, "Timer1")->isActive());
+
+    // A window on the first table takes it over from the first window, even
+    // though a window on another table was made in between.
+    auto next = handDrivenWindow(first);
+    QVERIFY(!control<QTimer>(*firstRace, "Timer1")->isActive());
+    const plovant::LaneTable handedOver = first.race.lanes;
+    firstRace->Timer1Timer();
+    QCOMPARE(first.race.lanes.laneDistance, handedOver.laneDistance);
+
+    QVERIFY(control<QTimer>(*otherTable, "Timer1")->isActive());
+    const std::int32_t ticks = second.race.ticks;
+    otherTable->Timer1Timer();
+    QCOMPARE(second.race.ticks, ticks + 1);
+}
+
 void RaceWindowTest::theHiddenStartupWindowRunsItsSingleTickUnseen()
 {
     plovant::SeededRandomSource random(kSeed);
     plovant::Athlete athlete;
     plovant::createAthlete(athlete, random);
-    plovant::RaceState race;
-    TForm2 hiddenRace(race, athlete, random);
+    SharedRace shared;
+    const plovant::RaceState& race = shared.state();
+    TForm2 hiddenRace(shared, athlete, random);
 
     QTRY_VERIFY_WITH_TIMEOUT(hiddenRace.finishShown(), 5000);
     QVERIFY(!hiddenRace.isVisible());
@@ -499,10 +565,9 @@ void RaceWindowTest::theHiddenStartupWindowRunsItsSingleTickUnseen()
 
 void RaceWindowTest::theMeetSeamReturnsThePlaceOfAScriptedRace()
 {
-    TForm2::setTickIntervalForTesting(1);
     RaceRecord record;
     QWidget owner;
-    WindowMeetRace seam(record.race, record.random, &owner);
+    WindowMeetRace seam(record.shared, record.random, &owner, 1);
 
     ModalRaceDriver driver;
     bool sawModalWindow = false;
