@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QString>
 
-#include <fstream>
 #include <memory>
 
 namespace plovant::sim {
@@ -32,43 +31,31 @@ private:
     QtMessageHandler previous_;
 };
 
-// The chart needs fonts, which need a QGuiApplication; without a display the
-// offscreen platform does.
+// The chart needs fonts, which need a QGuiApplication, which needs a
+// platform. The offscreen one needs no display; any other named in
+// QT_QPA_PLATFORM (xcb without a DISPLAY, say) would end the program as the
+// application starts, after the whole career was played.
 std::unique_ptr<QGuiApplication> ensureGuiApplication()
 {
     if (QGuiApplication::instance() != nullptr)
         return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "plovant-sim";
     static char* argv[] = {name, nullptr};
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-bool writeBytes(const std::string& path, const QByteArray& bytes)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.constData(), bytes.size());
-    file.close();
-    return static_cast<bool>(file);
-}
-
 } // namespace
 
-bool drawCareerChart(const CareerRecord& career, const std::string& title, const std::string& path, ChartFormat format,
-                     std::string& error)
+std::string careerChartBytes(const CareerRecord& career, const std::string& title, ChartFormat format)
 {
     const QtNotesDropped quiet;
     const std::unique_ptr<QGuiApplication> app = ensureGuiApplication();
     const QString shownTitle = QString::fromUtf8(title.c_str());
     const QByteArray bytes = format == ChartFormat::Svg ? growthChartSvg(career.history, shownTitle)
                                                         : growthChartPng(career.history, shownTitle);
-    if (bytes.isEmpty() || !writeBytes(path, bytes)) {
-        error = "cannot write the chart to " + path;
-        return false;
-    }
-    return true;
+    return bytes.toStdString();
 }
 
 } // namespace plovant::sim

@@ -7,9 +7,9 @@
 
 namespace plovant::sim {
 
-// Writes the growth chart of a career kept day by day (CareerRunner with
-// keepDays) to `path`. Needs no display. On failure `error` says why.
-bool drawCareerChart(const CareerRecord& career, const std::string& title, const std::string& path, ChartFormat format,
-                     std::string& error);
+// The growth chart of a career kept day by day (CareerRunner with keepDays)
+// as the bytes of an SVG or PNG file; empty if it could not be drawn. Needs
+// no display, whatever the environment asks for.
+std::string careerChartBytes(const CareerRecord& career, const std::string& title, ChartFormat format);
 
 } // namespace plovant::sim

@@ -1,13 +1,30 @@
 #include "json_text.h"
 
+#include "shown_text.h"
+
 namespace plovant::sim {
 
 void appendJsonString(std::string& out, std::string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
-    for (char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
         const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80) {
+            // JSON is UTF-8: a character passes whole, a byte that is not
+            // part of one is written out as the text \xNN.
+            const std::size_t length = utf8CharacterLength(text, at);
+            if (length == 0) {
+                out += "\\\\x";
+                out += kHex[byte >> 4];
+                out += kHex[byte & 0x0f];
+            } else {
+                out.append(text.substr(at, length));
+                at += length - 1;
+            }
+            continue;
+        }
         switch (c) {
         case '"':
             out += "\\\"";
@@ -30,7 +47,6 @@ void appendJsonString(std::string& out, std::string_view text)
                 out += kHex[byte >> 4];
                 out += kHex[byte & 0x0f];
             } else {
-                // Bytes of multi-byte UTF-8 sequences pass through unchanged.
                 out += c;
             }
         }

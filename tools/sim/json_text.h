@@ -6,7 +6,8 @@
 
 namespace plovant::sim {
 
-// Appends `text` (UTF-8) as a JSON string literal, quotes included.
+// Appends `text` as a JSON string literal, quotes included. UTF-8 passes
+// whole; a byte that is not UTF-8 becomes the text \xNN, so the JSON stays valid.
 void appendJsonString(std::string& out, std::string_view text);
 
 // Builds one JSON object member by member, in the order they are added.

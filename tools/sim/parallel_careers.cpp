@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <exception>
 #include <thread>
 #include <vector>
 
@@ -17,7 +18,7 @@ constexpr std::uint64_t kSeedsPerBlock = 32;
 } // namespace
 
 CareerSummary playCareers(std::uint32_t firstSeed, std::uint64_t count, const PlanFactory& makePlan, unsigned threads,
-                          const ProgressReport& progress)
+                          const ProgressReport& progress, const ThreadStarter& startThread)
 {
     const std::uint64_t blockCount = (count + kSeedsPerBlock - 1) / kSeedsPerBlock;
     std::vector<CareerSummary> blocks(blockCount);
@@ -27,7 +28,7 @@ CareerSummary playCareers(std::uint32_t firstSeed, std::uint64_t count, const Pl
     std::condition_variable allDone;
     unsigned running = 0;
 
-    const auto work = [&] {
+    const auto playBlocks = [&] {
         for (std::uint64_t block = nextBlock++; block < blockCount; block = nextBlock++) {
             const std::uint64_t begin = block * kSeedsPerBlock;
             const std::uint64_t end = std::min(count, begin + kSeedsPerBlock);
@@ -38,6 +39,19 @@ CareerSummary playCareers(std::uint32_t firstSeed, std::uint64_t count, const Pl
                 ++done;
             }
         }
+    };
+    // What goes wrong on a worker (no memory) ends the run on the calling
+    // thread, where it can be told, instead of ending the program there.
+    std::exception_ptr failure;
+    const std::function<void()> work = [&] {
+        try {
+            playBlocks();
+        } catch (...) {
+            nextBlock = blockCount;
+            const std::lock_guard lock(mutex);
+            if (!failure)
+                failure = std::current_exception();
+        }
         const std::lock_guard lock(mutex);
         --running;
         allDone.notify_all();
@@ -47,10 +61,27 @@ CareerSummary playCareers(std::uint32_t firstSeed, std::uint64_t count, const Pl
         threads = std::max(1u, std::thread::hardware_concurrency());
     threads = static_cast<unsigned>(std::min<std::uint64_t>(threads, std::max<std::uint64_t>(blockCount, 1)));
     std::vector<std::thread> workers;
-    running = threads;
-    for (unsigned t = 0; t < threads; ++t)
-        workers.emplace_back(work);
-    {
+    workers.reserve(threads);
+    for (unsigned t = 0; t < threads; ++t) {
+        {
+            const std::lock_guard lock(mutex);
+            ++running;
+        }
+        try {
+            workers.push_back(startThread ? startThread(work) : std::thread(work));
+        } catch (const std::exception&) {
+            // No more threads to be had (std::system_error, or no memory for
+            // one): the ones started share the work.
+            const std::lock_guard lock(mutex);
+            --running;
+            break;
+        }
+    }
+    if (workers.empty()) {
+        playBlocks();
+        if (progress)
+            progress(done.load(), count);
+    } else {
         std::unique_lock lock(mutex);
         while (running > 0) {
             allDone.wait_for(lock, std::chrono::milliseconds(200));
@@ -60,6 +91,8 @@ CareerSummary playCareers(std::uint32_t firstSeed, std::uint64_t count, const Pl
     }
     for (std::thread& worker : workers)
         worker.join();
+    if (failure)
+        std::rethrow_exception(failure);
 
     CareerSummary summary;
     for (const CareerSummary& block : blocks)

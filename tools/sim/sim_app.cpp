@@ -2,14 +2,18 @@
 
 #include "career_chart.h"
 #include "career_summary.h"
-#include "parallel_careers.h"
+#include "output_file.h"
+#include "plovant_version.h"
+#include "random_source.h"
+#include "shown_text.h"
 #include "sim_options.h"
 #include "trace_writer.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #ifdef _WIN32
 #include <io.h>
@@ -40,7 +44,7 @@ std::string planDescription(const SimOptions& options)
     case PlanKind::Fixed:
         return options.fixedBoxes == TrainingSelection{} ? "no box ticked" : "boxes " + describeBoxes(options.fixedBoxes) + " every day";
     case PlanKind::Dated:
-        return "plan file " + options.planFile + " (" + std::to_string(options.planLines.size()) + " lines)";
+        return "plan file " + shownText(options.planFile) + " (" + std::to_string(options.planLines.size()) + " lines)";
     case PlanKind::Random:
         return "random boxes, each with probability 1/2 a day";
     }
@@ -51,6 +55,55 @@ int badInput(std::ostream& err, const std::string& message)
 {
     err << "plovant-sim: " << message << '\n';
     return kExitBadInput;
+}
+
+int failed(std::ostream& err, const std::string& message)
+{
+    err << "plovant-sim: " << message << '\n';
+    return 1;
+}
+
+// A file the run writes, by the option that names it.
+struct Output {
+    const char* option;
+    const std::string& path;
+};
+
+// Two outputs, or an output and the plan, that are one file would leave only
+// one of them, or destroy the plan; standard output redirected to one of them
+// would be mixed with it. All are found before anything runs.
+std::optional<std::string> sharedFileError(const SimOptions& options, const std::vector<Output>& outputs)
+{
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const Output& a = outputs[i];
+        for (std::size_t j = i + 1; j < outputs.size(); ++j) {
+            const Output& b = outputs[j];
+            if (sameFile(a.path, b.path))
+                return std::string(a.option) + " " + shownText(a.path) + " and " + b.option + " " + shownText(b.path) +
+                       " are the same file: give each its own";
+        }
+        if (options.planKind == PlanKind::Dated && sameFile(a.path, options.planFile))
+            return std::string(a.option) + " " + shownText(a.path) + " is the plan file: it would be overwritten";
+        if (isStandardOutputFile(a.path))
+            return std::string(a.option) + " " + shownText(a.path) +
+                   " is standard output, where the summary goes: give it a file of its own";
+    }
+    if (options.planKind == PlanKind::Dated && isStandardOutputFile(options.planFile))
+        return "--plan " + shownText(options.planFile) + " is standard output: the summary would overwrite it";
+    return std::nullopt;
+}
+
+// Prints the summary (or the help) and checks that it was written: a full
+// disk or a closed pipe is a failure, not a run that printed nothing.
+int writeStandardOutput(std::ostream& out, std::ostream& err, const std::string& text)
+{
+    errno = 0;
+    out << text;
+    out.flush();
+    if (out)
+        return 0;
+    const int reason = errno;
+    return failed(err, "cannot write to standard output" + (reason != 0 ? ": " + systemReason(reason) : std::string()));
 }
 
 } // namespace
@@ -64,66 +117,84 @@ bool standardErrorIsTerminal()
 #endif
 }
 
-int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool errIsTerminal)
+std::string versionText()
 {
-    const ParsedOptions parsed = parseOptions(args, seedFromClock());
+    return std::string("plovant-sim ") + PLOVANT_VERSION + "\n";
+}
+
+int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool errIsTerminal,
+           const ThreadStarter& startThread)
+{
+    const ParsedOptions parsed = parseOptions(args, clockSeed());
     if (!parsed.options)
         return badInput(err, parsed.error);
     const SimOptions& options = *parsed.options;
-    if (options.help) {
-        out << helpText();
-        return 0;
-    }
+    if (options.help)
+        return writeStandardOutput(out, err, helpText());
+    if (options.version)
+        return writeStandardOutput(out, err, versionText());
 
-    // Every file is opened before the first day is played, so bad paths stop
-    // the run before it starts rather than after it. A trace made for a run
-    // that then cannot start is taken away again.
-    std::ofstream trace;
-    bool traceIsNew = false;
-    if (!options.tracePath.empty()) {
-        std::error_code ignored;
-        traceIsNew = !std::filesystem::exists(options.tracePath, ignored);
-        trace.open(options.tracePath, std::ios::binary | std::ios::trunc);
-        if (!trace)
-            return badInput(err, "--trace " + options.tracePath + ": cannot write the file");
-    }
-    if (!options.chartPath.empty()) {
-        std::ofstream probe(options.chartPath, std::ios::binary | std::ios::trunc);
-        if (!probe) {
-            if (trace.is_open()) {
-                trace.close();
-                std::error_code ignored;
-                if (traceIsNew)
-                    std::filesystem::remove(options.tracePath, ignored);
-            }
-            return badInput(err, "--chart " + options.chartPath + ": cannot write the file");
-        }
-    }
+    std::vector<Output> outputs;
+    if (!options.tracePath.empty())
+        outputs.push_back({"--trace", options.tracePath});
+    if (!options.chartPath.empty())
+        outputs.push_back({"--chart", options.chartPath});
+    if (const auto shared = sharedFileError(options, outputs))
+        return badInput(err, *shared);
+
+    // With all input checked, the new files are made before the first day is
+    // played, so a folder that cannot be written stops the run before it
+    // starts. The targets themselves are only touched when all is written.
+    std::string openError;
+    const auto openOutput = [&openError](const char* option, const std::string& path) {
+        std::unique_ptr<OutputFile> file;
+        if (path.empty() || !openError.empty())
+            return file;
+        std::string why;
+        file = OutputFile::open(path, why);
+        if (!file)
+            openError = std::string(option) + " " + shownText(path) + ": cannot write the file: " + why;
+        return file;
+    };
+    const std::unique_ptr<OutputFile> traceFile = openOutput("--trace", options.tracePath);
+    const std::unique_ptr<OutputFile> chartFile = openOutput("--chart", options.chartPath);
+    if (!openError.empty())
+        return badInput(err, openError);
 
     const std::string plan = planDescription(options);
     CareerSummary summary;
     if (options.careers == 1) {
         std::unique_ptr<TrainingPlan> careerPlan = planFor(options, options.seed);
+        std::unique_ptr<OutputFileBuffer> traceBuffer;
+        std::unique_ptr<std::ostream> traceStream;
         std::unique_ptr<TraceWriter> writer;
-        if (trace.is_open())
-            writer = std::make_unique<TraceWriter>(trace);
-        const CareerRecord career = playCareer(options.seed, *careerPlan, writer.get(), !options.chartPath.empty());
-        summary.add(career);
-        if (trace.is_open()) {
-            trace.close();
-            if (!trace) {
-                err << "plovant-sim: writing the trace to " << options.tracePath << " failed\n";
-                return 1;
-            }
+        if (traceFile) {
+            traceBuffer = std::make_unique<OutputFileBuffer>(*traceFile);
+            traceStream = std::make_unique<std::ostream>(traceBuffer.get());
+            writer = std::make_unique<TraceWriter>(*traceStream);
         }
-        if (!options.chartPath.empty()) {
+        const CareerRecord career = playCareer(options.seed, *careerPlan, writer.get(), chartFile != nullptr);
+        summary.add(career);
+        if (chartFile) {
             const std::string title = "PLOVANT seed " + std::to_string(options.seed) + ", " + plan + ": " +
                                       std::to_string(career.finalAthlete.wins) + " wins";
-            std::string error;
-            if (!drawCareerChart(career, title, options.chartPath, options.chartFormat, error)) {
-                err << "plovant-sim: " << error << '\n';
-                return 1;
-            }
+            const std::string bytes = careerChartBytes(career, title, options.chartFormat);
+            if (bytes.empty())
+                return failed(err, "cannot draw the chart for " + shownText(options.chartPath));
+            chartFile->write(bytes);
+        }
+        // Every file written out before any is put in place: a failure leaves
+        // all the old files as they were.
+        for (const auto& [file, what] : {std::pair{traceFile.get(), "trace"}, std::pair{chartFile.get(), "chart"}}) {
+            std::string why;
+            if (file != nullptr && !file->finish(why))
+                return failed(err, std::string("cannot write the ") + what + " to " + shownText(file->path()) + ": " + why);
+        }
+        for (const auto& [file, what] : {std::pair{traceFile.get(), "trace"}, std::pair{chartFile.get(), "chart"}}) {
+            std::string why;
+            if (file != nullptr && !file->commit(why))
+                return failed(err, std::string("cannot put the ") + what + " in place as " + shownText(file->path()) + ": " +
+                                       why);
         }
     } else {
         ProgressReport progress;
@@ -133,14 +204,25 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
             };
         }
         summary = playCareers(
-            options.seed, options.careers, [&options](std::uint32_t seed) { return planFor(options, seed); }, 0, progress);
+            options.seed, options.careers, [&options](std::uint32_t seed) { return planFor(options, seed); }, 0, progress,
+            startThread);
         if (errIsTerminal)
             err << '\n';
     }
 
-    out << (options.json ? summaryJson(summary, plan) : summaryText(summary, plan));
-    out.flush();
-    return 0;
+    return writeStandardOutput(out, err, options.json ? summaryJson(summary, plan) : summaryText(summary, plan));
+}
+
+int finishStandardOutput(int status, std::ostream& err)
+{
+    // As coreutils' close_stdout: what stdio still holds is written only at
+    // the close, and a failure there is as real as any other.
+    errno = 0;
+    const bool closed = std::fclose(stdout) == 0;
+    if (closed || status != 0)
+        return status;
+    const int reason = errno;
+    return failed(err, "cannot write to standard output" + (reason != 0 ? ": " + systemReason(reason) : std::string()));
 }
 
 } // namespace plovant::sim

@@ -1,11 +1,22 @@
 #include "sim_options.h"
 
+#include "shown_text.h"
+
 #include <algorithm>
-#include <chrono>
+#include <cerrno>
 #include <fstream>
 #include <limits>
 #include <map>
 #include <sstream>
+#include <system_error>
+
+#ifdef _WIN32
+#include <filesystem>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace plovant::sim {
 
@@ -40,7 +51,8 @@ std::string_view trimmed(std::string_view text)
 }
 
 // A piece of a bad line to show in the one-line message: short, and with
-// control characters (a stray carriage return, say) shown as '?'.
+// control characters (a stray carriage return, say) and bytes that are not
+// UTF-8 escaped.
 std::string quoted(std::string_view text)
 {
     constexpr std::size_t kShown = 40;
@@ -48,11 +60,7 @@ std::string quoted(std::string_view text)
     // Never half a UTF-8 character: back off its continuation bytes.
     while (cut < text.size() && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80)
         --cut;
-    std::string shown(text.substr(0, cut));
-    for (char& c : shown) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            c = '?';
-    }
+    const std::string shown = shownText(text.substr(0, cut));
     return cut < text.size() ? shown + "..." : shown;
 }
 
@@ -107,7 +115,7 @@ std::optional<CalendarDate> parseDate(std::string_view text, std::string& error)
     return std::nullopt;
 }
 
-enum class OptionId { Help, Seed, Train, Plan, RandomPlan, Careers, Json, Trace, Chart };
+enum class OptionId { Help, Version, Seed, Train, Plan, RandomPlan, Careers, Json, Trace, Chart };
 
 struct OptionEntry {
     OptionId id;
@@ -118,6 +126,7 @@ const std::map<std::string, OptionEntry, std::less<>>& optionTable()
 {
     static const std::map<std::string, OptionEntry, std::less<>> table{
         {"--help", {OptionId::Help, false}},     {"-h", {OptionId::Help, false}},
+        {"--version", {OptionId::Version, false}},
         {"--seed", {OptionId::Seed, true}},      {"--train", {OptionId::Train, true}},
         {"--plan", {OptionId::Plan, true}},      {"--random-plan", {OptionId::RandomPlan, false}},
         {"--careers", {OptionId::Careers, true}}, {"--json", {OptionId::Json, false}},
@@ -144,6 +153,80 @@ bool endsWithNoCase(std::string_view text, std::string_view suffix)
 ParsedOptions failure(std::string message)
 {
     return ParsedOptions{std::nullopt, std::move(message)};
+}
+
+// The plan file's bytes, read without ever waiting: only a regular file is
+// read (a pipe with no writer, a terminal or /dev/zero is refused, not waited
+// on or read for ever), and only up to the size a plan can sensibly have.
+std::optional<std::string> readPlanFile(const std::string& path, std::string& error)
+{
+    std::string bytes;
+#ifndef _WIN32
+    // O_NONBLOCK: opening a pipe with no writer returns at once, and fstat
+    // then tells what was opened before a byte is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot read the file: " + std::generic_category().message(errno);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? "cannot read the file: it is a folder"
+                                      : "cannot read the file: not a regular file";
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (info.st_size > static_cast<off_t>(kMaxPlanBytes)) {
+        error = "the file is larger than " + std::to_string(kMaxPlanBytes) + " bytes";
+        ::close(fd);
+        return std::nullopt;
+    }
+    char chunk[16384];
+    while (true) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            error = "cannot read the file: " + std::generic_category().message(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        bytes.append(chunk, static_cast<std::size_t>(got));
+        // A file that grows while it is read is held to the same bound.
+        if (bytes.size() > kMaxPlanBytes) {
+            error = "the file is larger than " + std::to_string(kMaxPlanBytes) + " bytes";
+            ::close(fd);
+            return std::nullopt;
+        }
+    }
+    ::close(fd);
+#else
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "cannot read the file: not a regular file";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the file";
+        return std::nullopt;
+    }
+    char chunk[16384];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > kMaxPlanBytes) {
+            error = "the file is larger than " + std::to_string(kMaxPlanBytes) + " bytes";
+            return std::nullopt;
+        }
+    }
+    if (in.bad()) {
+        error = "cannot read the file";
+        return std::nullopt;
+    }
+#endif
+    return bytes;
 }
 
 } // namespace
@@ -183,6 +266,13 @@ std::optional<std::vector<PlanLine>> parsePlan(std::istream& in, std::string& er
     while (std::getline(in, text)) {
         ++lineNumber;
         std::string_view content = text;
+        // Editors that save "UTF-8 with BOM" start the file with U+FEFF.
+        if (lineNumber == 1 && content.substr(0, 3) == "\xef\xbb\xbf")
+            content.remove_prefix(3);
+        if (content.size() > kMaxPlanLineBytes) {
+            error = "line " + std::to_string(lineNumber) + ": longer than " + std::to_string(kMaxPlanLineBytes) + " bytes";
+            return std::nullopt;
+        }
         if (const std::size_t hash = content.find('#'); hash != std::string_view::npos)
             content = content.substr(0, hash);
         content = trimmed(content);
@@ -237,12 +327,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, std::uint32_t c
         const auto found = optionTable().find(name);
         if (found == optionTable().end()) {
             if (name.rfind("-", 0) == 0 && name.size() > 1)
-                return failure("unknown option " + name + " (see --help)");
-            return failure("unexpected argument \"" + name + "\" (see --help)");
+                return failure("unknown option " + quoted(name) + " (see --help)");
+            return failure("unexpected argument \"" + quoted(name) + "\" (see --help)");
         }
         const OptionEntry entry = found->second;
-        if (entry.id == OptionId::Help) {
-            options.help = true;
+        if (entry.id == OptionId::Help || entry.id == OptionId::Version) {
+            if (value)
+                return failure(name + " takes no value");
+            (entry.id == OptionId::Help ? options.help : options.version) = true;
             return ParsedOptions{options, {}};
         }
         if (entry.takesValue && !value) {
@@ -259,11 +351,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, std::uint32_t c
         std::string why;
         switch (entry.id) {
         case OptionId::Help:
+        case OptionId::Version:
             break;
         case OptionId::Seed: {
             const auto seed = parseDecimal(*value, kMaxSeed);
             if (!seed)
-                return failure("--seed " + *value + ": a seed is a whole number from 0 to 4294967295");
+                return failure("--seed " + quoted(*value) + ": a seed is a whole number from 0 to 4294967295");
             options.seed = static_cast<std::uint32_t>(*seed);
             options.seedGiven = true;
             break;
@@ -291,7 +384,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, std::uint32_t c
         case OptionId::Careers: {
             const auto careers = parseDecimal(*value, kMaxCareers);
             if (!careers || *careers == 0)
-                return failure("--careers " + *value + ": the number of careers is a whole number from 1 to 1000000");
+                return failure("--careers " + quoted(*value) + ": the number of careers is a whole number from 1 to 1000000");
             options.careers = static_cast<std::uint32_t>(*careers);
             break;
         }
@@ -321,23 +414,25 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, std::uint32_t c
         return failure("--chart draws one career; it cannot be used with --careers above 1");
 
     if (options.planKind == PlanKind::Dated) {
-        std::ifstream in(options.planFile, std::ios::binary);
-        if (!in)
-            return failure("--plan " + options.planFile + ": cannot read the file");
         std::string why;
+        const std::optional<std::string> bytes = readPlanFile(options.planFile, why);
+        if (!bytes)
+            return failure("--plan " + shownText(options.planFile) + ": " + why);
+        std::istringstream in(*bytes);
         auto lines = parsePlan(in, why);
         if (!lines)
-            return failure("--plan " + options.planFile + ": " + why);
+            return failure("--plan " + shownText(options.planFile) + ": " + why);
         options.planLines = std::move(*lines);
     }
     return ParsedOptions{options, {}};
 }
 
-std::uint32_t seedFromClock()
+std::vector<std::string> optionNames()
 {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto ticks = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
-    return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : optionTable())
+        names.push_back(name);
+    return names;
 }
 
 std::string helpText()
@@ -364,7 +459,8 @@ Options:
   --trace FILE     write the career step by step as JSON Lines (one career).
   --chart FILE     draw the career's stats, fatigue and meets day by day:
                    SVG when FILE ends in .svg, else PNG (one career).
-  --help           show this text.
+  --version        show the version.
+  -h, --help       show this text.
 
 Boxes: 0 running, 1 rest, 2 turn practice, 3 kick practice, 4 crawl
 practice, 5 underwater practice, 6 form practice, 7 weight training.
@@ -397,18 +493,25 @@ ticks and meet; then day.
 
 Races: a race ends only when the athlete reaches the wall. An athlete who
 has gone 200 ticks without a new best progress is rescued: from then on
-each tick moves at least raceLength/400, so it finishes within at most
-20099 ticks before the rescue and ceil((raceLength - distance)/(raceLength
-/400)) after it (400 when it stalled at or past the start). The summary
-counts the races in which the rescue applied.
+each tick moves at least raceLength/400, so every race ends (the README's
+"Every race ends" gives the bound). The summary counts the races in which
+the rescue applied.
 
 Summary: the seeds, the plan, the career itself when there is one (final
 record and every race), the wins histogram, the epilogues reached, races,
 mean place, wins and rescues at each kind of meet, and the mean and
 longest race in ticks.
 
-Exit status: 0 after a run, 2 for bad options or files (nothing is run),
-1 if writing the trace or chart fails part way.
+Files: a plan file is a regular file of at most 1048576 bytes and lines of
+at most 4096 bytes; a UTF-8 byte-order mark at its start is skipped. The
+trace and chart are written to a new file in the same folder and renamed
+over FILE only when complete: an existing file is replaced whole or left as
+it was. The trace, chart, plan and standard output (when it is a file) must
+all be different files.
+
+Exit status: 0 after a run, 2 for bad options or files (nothing is run and
+nothing written), 1 if writing the trace, the chart or the summary failed
+(standard output full or closed too), with one line on stderr saying why.
 )";
 }
 

@@ -2,6 +2,7 @@
 
 #include "training_plan.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -15,9 +16,14 @@ enum class PlanKind { Fixed, Dated, Random };
 enum class ChartFormat { Png, Svg };
 
 inline constexpr std::uint32_t kMaxCareers = 1000000;
+// A plan has a line a day at most, some 3,500 short lines: these bounds are
+// far above any real plan and keep a wrong file from filling the memory.
+inline constexpr std::size_t kMaxPlanBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxPlanLineBytes = 4096;
 
 struct SimOptions {
     bool help = false;
+    bool version = false;
     std::uint32_t seed = 0;
     bool seedGiven = false;
     PlanKind planKind = PlanKind::Fixed;
@@ -45,11 +51,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, std::uint32_t c
 // "2,3,6" or "-"; on failure `error` says why.
 std::optional<TrainingSelection> parseBoxList(std::string_view text, std::string& error);
 
-// A plan file's lines; on failure `error` names the line.
+// A plan file's lines; on failure `error` names the line. A byte-order mark
+// at the start is skipped; a line longer than kMaxPlanLineBytes is refused.
 std::optional<std::vector<PlanLine>> parsePlan(std::istream& in, std::string& error);
 
-// A seed taken from the time of day, for runs without --seed.
-std::uint32_t seedFromClock();
+// Every spelling the command line takes, "--seed", "-h", ...
+std::vector<std::string> optionNames();
 
 std::string helpText();
 

@@ -7,13 +7,12 @@ namespace plovant::sim {
 TrainingSelection DatedPlan::boxesFor(const Athlete& athlete)
 {
     const CalendarDate today = nextDate(athlete);
-    TrainingSelection boxes{};
-    for (const PlanLine& line : lines_) {
-        if (today < line.from)
-            break;
-        boxes = line.boxes;
-    }
-    return boxes;
+    // A day before the last one asked for (a new career, a test) starts over.
+    if (reached_ > 0 && today < lines_[reached_ - 1].from)
+        reached_ = 0;
+    while (reached_ < lines_.size() && !(today < lines_[reached_].from))
+        ++reached_;
+    return reached_ == 0 ? TrainingSelection{} : lines_[reached_ - 1].boxes;
 }
 
 RandomPlan::RandomPlan(std::uint32_t seed)

@@ -37,7 +37,8 @@ struct PlanLine {
 };
 
 // A plan read from a file: lines in date order. Before the first line's date
-// no box is ticked.
+// no box is ticked. A career asks for its days in order, so the plan keeps
+// its place in the lines: a day costs the same however long the plan is.
 class DatedPlan final : public TrainingPlan {
 public:
     explicit DatedPlan(std::vector<PlanLine> lines) : lines_(std::move(lines)) {}
@@ -45,6 +46,7 @@ public:
 
 private:
     std::vector<PlanLine> lines_;
+    std::size_t reached_ = 0; // lines whose date has come
 };
 
 // Each box ticked with probability 1/2 each day, from a generator of its own,

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace plovant::sim {
+
+// `text` fit for a one-line message or a JSON string: valid UTF-8 passes
+// unchanged; control characters (C0, DEL, C1 and the Unicode line and
+// paragraph separators), backslashes and bytes that are not UTF-8 are written
+// as \xNN, a backslash as \\, so the line stays one line of valid UTF-8 and
+// the bytes given can be read back from it.
+std::string shownText(std::string_view text);
+
+// The length of the valid UTF-8 character starting at `text[at]`, or 0 if
+// the bytes there are not one (overlong forms and surrogates are not).
+std::size_t utf8CharacterLength(std::string_view text, std::size_t at);
+
+} // namespace plovant::sim
