@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <streambuf>
@@ -46,8 +47,8 @@ private:
     bool fail(int error);
 
     std::string path_;
-    std::string target_; // what is renamed over: the file a link points to
-    std::string temp_;   // empty when the target is written in place
+    std::filesystem::path target_; // what is renamed over: the file a link points to
+    std::filesystem::path temp_;   // empty when the target is written in place
     std::FILE* file_ = nullptr;
     int error_ = 0;
     bool finished_ = false;

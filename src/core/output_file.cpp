@@ -114,14 +114,18 @@ std::unique_ptr<OutputFile> OutputFile::open(const std::string& path, std::strin
         if (!ec)
             target = resolved;
     }
-    file->target_ = target.native();
+    file->target_ = target;
     fs::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         const fs::path temp = folder / newFileName(attempt);
         // "x": never an existing file, even one made a moment ago.
+#ifdef _WIN32
+        std::FILE* created = ::_wfopen(temp.c_str(), L"wbx");
+#else
         std::FILE* created = std::fopen(temp.c_str(), "wbx");
+#endif
         if (created == nullptr) {
             if (errno == EEXIST)
                 continue;
@@ -129,7 +133,7 @@ std::unique_ptr<OutputFile> OutputFile::open(const std::string& path, std::strin
             return nullptr;
         }
         file->file_ = created;
-        file->temp_ = temp.native();
+        file->temp_ = temp;
 #ifndef _WIN32
         // The new file takes the old one's permissions, as writing over it would keep them.
         struct stat old {};
