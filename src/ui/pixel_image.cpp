@@ -4,11 +4,18 @@
 #include <QPaintEvent>
 
 PixelImage::PixelImage(const QString& name, QSize surfaceSize, QWidget* parent)
-    : QWidget(parent), surface_(surfaceSize, QImage::Format_RGB32)
+    : QWidget(parent), size_(surfaceSize)
 {
     setObjectName(name);
-    surface_.fill(Qt::white);
     setFixedSize(surfaceSize);
+}
+
+void PixelImage::allocateSurface()
+{
+    if (hasSurface())
+        return;
+    surface_ = QImage(size_, QImage::Format_RGB32);
+    surface_.fill(Qt::white);
 }
 
 void PixelImage::markDrawn()
@@ -22,7 +29,7 @@ void PixelImage::markDrawn()
 
 void PixelImage::paintEvent(QPaintEvent* event)
 {
-    if (!hasPicture_)
+    if (!hasPicture_ || !hasSurface())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

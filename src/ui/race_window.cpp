@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegion>
 #include <QPushButton>
 #include <QTimer>
 
@@ -28,11 +29,20 @@ constexpr QRect kStaminaBarRect(56, 24, 150, 17);
 constexpr QRect kEndButtonRect(248, 368, 75, 25);
 
 // Both images are the same size and format, so a whole-surface copy is one
-// block of memory; it keeps the tick free of allocations.
+// block of memory and a rectangle's is one block a row; either keeps the tick
+// free of allocations.
 void copySurface(const QImage& from, QImage& to)
 {
     Q_ASSERT(from.size() == to.size() && from.format() == to.format());
     std::memcpy(to.bits(), from.constBits(), static_cast<std::size_t>(from.sizeInBytes()));
+}
+
+void copyRect(const QImage& from, QImage& to, const QRect& rect)
+{
+    Q_ASSERT(from.size() == to.size() && from.format() == to.format() && from.rect().contains(rect));
+    const auto rowBytes = static_cast<std::size_t>(rect.width()) * 4;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        std::memcpy(to.scanLine(y) + rect.left() * 4, from.constScanLine(y) + rect.left() * 4, rowBytes);
 }
 
 QString poolName(const QString& meetName)
@@ -51,6 +61,7 @@ TForm2::TForm2(SharedRace& race, const plovant::Athlete& athlete, plovant::Rando
     if (TForm2* previous = shared_.takeOver(*this))
         previous->handOverRace();
     buildControls(tickMs);
+    prepareSurfaces();
     FormCreate();
 }
 
@@ -77,21 +88,11 @@ void TForm2::buildControls(int tickMs)
     bg = new PixelImage(QStringLiteral("bg"), kSurfaceSize, this);
     bg->move(kBgAt);
     bg->hide();
-    {
-        QPainter painter(&bg->surface());
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, plovant::art::poolPicture());
-    }
-    bg->markDrawn();
-
     omote = new PixelImage(QStringLiteral("omote"), kSurfaceSize, this);
     omote->move(kFrontAt);
     ura = new PixelImage(QStringLiteral("ura"), kSurfaceSize, this);
     ura->move(kBackAt);
     ura->hide();
-    uraPainter_.begin(&ura->surface());
-
-    ImageList1 = plovant::art::spriteSheet().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 
     Label1 = makeLabel("Label1", {528, 24}, QStringLiteral("Label1"));
     // The designed text means nothing read aloud; the first tick replaces both.
@@ -123,6 +124,27 @@ void TForm2::buildControls(int tickMs)
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(tickMs < 0 ? 0 : tickMs);
     connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
+}
+
+void TForm2::prepareSurfaces()
+{
+    if (bg->hasSurface())
+        return;
+    bg->allocateSurface();
+    {
+        QPainter painter(&bg->surface());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, plovant::art::poolPicture());
+    }
+    bg->markDrawn();
+    // ura and omote start as the bare pool: from then on each tick changes
+    // them only in the sprites' cells.
+    ura->allocateSurface();
+    copySurface(bg->surface(), ura->surface());
+    omote->allocateSurface();
+    copySurface(bg->surface(), omote->surface());
+    uraPainter_.begin(&ura->surface());
+    ImageList1 = plovant::art::spriteSheet().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QLabel* TForm2::makeLabel(const char* name, QPoint at, const QString& text)
@@ -174,21 +196,55 @@ void TForm2::Timer1Timer()
     plovant::raceTick(race_, athlete_, *this);
 }
 
+// The tick's picture is the pool with its sprites: the calls below note the
+// sprites, and the front copy puts them on the surfaces, where they replace
+// the previous tick's.
 void TForm2::copyBackground()
 {
-    // The raster painter writes straight into ura's pixels, so the copy under
-    // it needs no pause in the painting.
-    copySurface(bg->surface(), ura->surface());
-    ura->markDrawn();
+    spriteCount_ = 0;
 }
 
 void TForm2::drawSprite(std::int32_t frame, std::int32_t x, std::int32_t y)
 {
-    if (frame < 0 || frame >= plovant::art::kSpriteFrameCount)
+    if (frame < 0 || frame >= plovant::art::kSpriteFrameCount || spriteCount_ == plovant::kLaneCount)
         return;
+    sprites_[static_cast<std::size_t>(spriteCount_++)] = {frame, x, y};
+}
+
+void TForm2::composeFront()
+{
     constexpr int size = plovant::art::kSpriteSize;
-    // The painter clips to ura's surface; the alpha is the sprite's mask.
-    uraPainter_.drawImage(QPoint(x, y), ImageList1, QRect(frame * size, 0, size, size));
+    const QRect surfaceRect = ura->surface().rect();
+    QRegion changed;
+    // ura is the pool with the previous sprites on it: the pool comes back
+    // in their cells, which makes ura the pool as the background copy would.
+    // The raster painter writes straight into ura's pixels, so the copies
+    // under it need no pause in the painting.
+    for (int i = 0; i < shownCellCount_; ++i) {
+        copyRect(bg->surface(), ura->surface(), shownCells_[static_cast<std::size_t>(i)]);
+        changed += shownCells_[static_cast<std::size_t>(i)];
+    }
+    shownCellCount_ = 0;
+    for (int i = 0; i < spriteCount_; ++i) {
+        const Sprite& sprite = sprites_[static_cast<std::size_t>(i)];
+        // The painter clips to ura's surface; the alpha is the sprite's mask.
+        uraPainter_.drawImage(QPoint(sprite.x, sprite.y), ImageList1, QRect(sprite.frame * size, 0, size, size));
+        const QRect cell = QRect(sprite.x, sprite.y, size, size) & surfaceRect;
+        if (cell.isEmpty())
+            continue;
+        shownCells_[static_cast<std::size_t>(shownCellCount_++)] = cell;
+        changed += cell;
+    }
+    ura->markDrawn();
+    for (const QRect& rect : changed)
+        copyRect(ura->surface(), omote->surface(), rect);
+    if (!omote->hasPicture()) {
+        // The first picture replaces the window's face under the whole pool.
+        omote->markDrawn();
+        omote->update();
+    } else {
+        omote->update(changed);
+    }
 }
 
 void TForm2::showStamina(std::int32_t percent)
@@ -219,9 +275,7 @@ void TForm2::showPlace(std::int32_t place)
 
 void TForm2::copyToFront()
 {
-    copySurface(ura->surface(), omote->surface());
-    omote->markDrawn();
-    omote->update();
+    composeFront();
 }
 
 void TForm2::presentFinish()

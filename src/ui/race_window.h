@@ -1,11 +1,14 @@
 #pragma once
 
+#include "lane_table.h"
 #include "race_canvas.h"
 
 #include <QDialog>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 
+#include <array>
 #include <cstdint>
 
 class PixelImage;
@@ -23,11 +26,13 @@ class RandomSource;
 
 // The race window. Its creation takes the run's lane table over from the
 // window before it, sets the race up on the record's meet parameters and
-// starts the race timer (100 ms a tick, as the game is played); each tick draws the pool on
-// the back buffer `ura` and copies it to the visible `omote`. At the finish
-// the pool vanishes and End ends the modal run with result 1. Until then the
-// window cannot be closed: a race abandoned half-way would hand the caller
-// whatever place the last tick left.
+// starts the race timer (100 ms a tick, as the game is played); each tick
+// draws the pool on the back buffer `ura` and copies it to the visible
+// `omote`. Only what a tick changed is drawn, copied and repainted: the cells
+// the sprites left and the cells they moved to. At the finish the pool
+// vanishes and End ends the modal run with result 1. Until then the window
+// cannot be closed: a race abandoned half-way would hand the caller whatever
+// place the last tick left.
 class TForm2 : public QDialog, public plovant::RaceCanvas {
     Q_OBJECT
 public:
@@ -71,6 +76,10 @@ private:
     void handOverRace();
     void buildControls(int tickMs);
     QLabel* makeLabel(const char* name, QPoint at, const QString& text);
+    // The pool picture and the three surfaces, made when first needed.
+    void prepareSurfaces();
+    // Puts the last tick's sprites on ura and copies what changed to omote.
+    void composeFront();
 
     SharedRace& shared_;
     plovant::RaceState& race_;
@@ -93,6 +102,16 @@ private:
     // Open on ura for the window's whole life: a painter begun per tick would
     // allocate its state every 100 ms.
     QPainter uraPainter_;
+
+    struct Sprite {
+        std::int32_t frame, x, y;
+    };
+    // The sprites the current tick draws, in its order.
+    std::array<Sprite, plovant::kLaneCount> sprites_{};
+    int spriteCount_ = 0;
+    // The cells ura and omote show sprites in, all else being the pool.
+    std::array<QRect, plovant::kLaneCount> shownCells_{};
+    int shownCellCount_ = 0;
 
     std::int32_t rank_ = 0;
     std::int32_t shownStamina_ = -1; // what the bar and Label1 show, to skip

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRegion>
+#include <QScreen>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -58,6 +59,28 @@ std::unique_ptr<TForm2> handDrivenWindow(RaceRecord& record)
     auto window = std::make_unique<TForm2>(record.shared, record.athlete, record.random);
     window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
     return window;
+}
+
+// The same, shown: a window draws once it is on screen.
+std::unique_ptr<TForm2> shownWindow(RaceRecord& record)
+{
+    auto window = handDrivenWindow(record);
+    window->show();
+    return window;
+}
+
+// What the window system holds of the window, as the repaints left it.
+QImage onScreen(QWidget& window)
+{
+    // The repaints asked for are posted; they reach the screen once handled.
+    QApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The whole window painted afresh, as a full repaint would show it.
+QImage repaintedWhole(QWidget& window)
+{
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 bool tickToFinish(TForm2& window)
@@ -219,6 +242,8 @@ private slots:
     void theHiddenStartupWindowRunsItsSingleTickUnseen();
     void theMeetSeamReturnsThePlaceOfAScriptedRace();
     void theFrontImageIsShownPixelForPixel();
+    void theScreenAfterEveryTickIsTheWholeWindowRepainted_data();
+    void theScreenAfterEveryTickIsTheWholeWindowRepainted();
     void pixelArtStaysSharpAtScale();
 };
 
@@ -596,6 +621,44 @@ void RaceWindowTest::theFrontImageIsShownPixelForPixel()
     window->Timer1Timer();
     const QImage shown = image(*window, "omote")->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, image(*window, "omote")->surface());
+}
+
+void RaceWindowTest::theScreenAfterEveryTickIsTheWholeWindowRepainted_data()
+{
+    QTest::addColumn<int>("lastLane");
+    QTest::addColumn<int>("raceLength");
+    QTest::newRow("eight lanes") << 7 << kShortRace;
+    QTest::newRow("four lanes") << 3 << kShortRace;
+    QTest::newRow("a length and back") << 7 << 600000;
+}
+
+void RaceWindowTest::theScreenAfterEveryTickIsTheWholeWindowRepainted()
+{
+    if (qApp->devicePixelRatio() != 1.0)
+        QSKIP("checked at scale 1");
+    QFETCH(int, lastLane);
+    QFETCH(int, raceLength);
+    RaceRecord record(lastLane, raceLength);
+    auto window = shownWindow(record);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(onScreen(*window), repaintedWhole(*window));
+    bool sawPlaceChange = false;
+    bool sawStaminaChange = false;
+    std::int32_t place = -1;
+    int bar = -1;
+    auto* barWidget = control<QProgressBar>(*window, "ProgressBar1");
+    while (!record.race.finished && record.race.ticks < kTickBound) {
+        window->Timer1Timer();
+        const QImage shown = onScreen(*window);
+        QVERIFY2(shown == repaintedWhole(*window), qPrintable(QStringLiteral("tick %1").arg(record.race.ticks)));
+        sawPlaceChange = sawPlaceChange || (place != -1 && place != record.race.rank);
+        sawStaminaChange = sawStaminaChange || (bar != -1 && bar != barWidget->value());
+        place = record.race.rank;
+        bar = barWidget->value();
+    }
+    QVERIFY(window->finishShown());
+    QVERIFY(sawPlaceChange);
+    QVERIFY(sawStaminaChange);
 }
 
 void RaceWindowTest::pixelArtStaysSharpAtScale()
