@@ -61,7 +61,6 @@ TForm2::TForm2(SharedRace& race, const plovant::Athlete& athlete, plovant::Rando
     if (TForm2* previous = shared_.takeOver(*this))
         previous->handOverRace();
     buildControls(tickMs);
-    prepareSurfaces();
     FormCreate();
 }
 
@@ -235,6 +234,7 @@ void TForm2::composeFront()
         shownCells_[static_cast<std::size_t>(shownCellCount_++)] = cell;
         changed += cell;
     }
+    picturePending_ = false;
     ura->markDrawn();
     for (const QRect& rect : changed)
         copyRect(ura->surface(), omote->surface(), rect);
@@ -275,7 +275,9 @@ void TForm2::showPlace(std::int32_t place)
 
 void TForm2::copyToFront()
 {
-    composeFront();
+    picturePending_ = true;
+    if (bg->hasSurface())
+        composeFront();
 }
 
 void TForm2::presentFinish()
@@ -310,6 +312,15 @@ void TForm2::closeEvent(QCloseEvent* event)
     }
     done(kEndResult);
     event->accept();
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    prepareSurfaces();
+    // A tick that ran unseen is shown as it would have been drawn.
+    if (picturePending_)
+        composeFront();
+    QDialog::showEvent(event);
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event)

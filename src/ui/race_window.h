@@ -67,6 +67,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -76,7 +77,8 @@ private:
     void handOverRace();
     void buildControls(int tickMs);
     QLabel* makeLabel(const char* name, QPoint at, const QString& text);
-    // The pool picture and the three surfaces, made when first needed.
+    // The pool picture and the three surfaces, made when the window is first
+    // shown: the start-up window, never shown, runs its tick without them.
     void prepareSurfaces();
     // Puts the last tick's sprites on ura and copies what changed to omote.
     void composeFront();
@@ -112,6 +114,8 @@ private:
     // The cells ura and omote show sprites in, all else being the pool.
     std::array<QRect, plovant::kLaneCount> shownCells_{};
     int shownCellCount_ = 0;
+    // A tick's picture that has not reached the surfaces yet.
+    bool picturePending_ = false;
 
     std::int32_t rank_ = 0;
     std::int32_t shownStamina_ = -1; // what the bar and Label1 show, to skip

@@ -240,6 +240,7 @@ private slots:
     void noLaneMovesAfterTheModalRunIsOver();
     void aNewWindowStopsOnlyTheWindowBeforeItOnItsOwnTable();
     void theHiddenStartupWindowRunsItsSingleTickUnseen();
+    void aWindowShownAfterUnseenTicksShowsTheLastTicksPicture();
     void theMeetSeamReturnsThePlaceOfAScriptedRace();
     void theFrontImageIsShownPixelForPixel();
     void theScreenAfterEveryTickIsTheWholeWindowRepainted_data();
@@ -338,7 +339,7 @@ void RaceWindowTest::eachWindowReseedsFromTheClockBeforeDrawingTheRivals()
 void RaceWindowTest::beforeTheFirstTickThePoolIsBlankAndTheFaceShows()
 {
     RaceRecord record;
-    auto window = handDrivenWindow(record);
+    auto window = shownWindow(record);
     QVERIFY(!image(*window, "omote")->hasPicture());
     const QImage face = window->grab().toImage();
     const QPoint poolMiddle = image(*window, "omote")->geometry().center();
@@ -377,7 +378,7 @@ void RaceWindowTest::theStaminaBarShowsZeroToHundred()
 void RaceWindowTest::aTickCopiesTheBackBufferToTheFront()
 {
     RaceRecord record;
-    auto window = handDrivenWindow(record);
+    auto window = shownWindow(record);
     const QImage& front = image(*window, "omote")->surface();
     const QImage& back = image(*window, "ura")->surface();
     const uchar* frontPixels = front.constBits();
@@ -395,7 +396,7 @@ void RaceWindowTest::aTickCopiesTheBackBufferToTheFront()
 void RaceWindowTest::aFourLaneRaceDrawsOnlyInTheTopFourLanes()
 {
     RaceRecord record(3);
-    auto window = handDrivenWindow(record);
+    auto window = shownWindow(record);
     SpriteRecorder recorder(*window);
     const QImage& background = image(*window, "bg")->surface();
     const QImage& back = image(*window, "ura")->surface();
@@ -579,6 +580,9 @@ void RaceWindowTest::theHiddenStartupWindowRunsItsSingleTickUnseen()
     QVERIFY(!hiddenRace.isVisible());
     QCOMPARE(race.ticks, 1);
     QVERIFY(!control<QTimer>(hiddenRace, "Timer1")->isActive());
+    // Never shown, it never needed its pictures.
+    for (const char* name : {"bg", "omote", "ura"})
+        QVERIFY2(!image(hiddenRace, name)->hasSurface(), name);
 
     plovant::SeededRandomSource sameRandom(kSeed);
     plovant::Athlete sameAthlete;
@@ -586,6 +590,24 @@ void RaceWindowTest::theHiddenStartupWindowRunsItsSingleTickUnseen()
     plovant::RaceState headless;
     plovant::runStartupRace(headless, sameAthlete, sameRandom);
     QCOMPARE(race.lanes.laneSpeed[0], headless.lanes.laneSpeed[0]);
+}
+
+void RaceWindowTest::aWindowShownAfterUnseenTicksShowsTheLastTicksPicture()
+{
+    RaceRecord unseen;
+    RaceRecord seen;
+    auto late = handDrivenWindow(unseen);
+    auto early = shownWindow(seen);
+    for (int tick = 0; tick < 5; ++tick) {
+        late->Timer1Timer();
+        early->Timer1Timer();
+    }
+    QVERIFY(!image(*late, "omote")->hasSurface());
+    late->show();
+    QVERIFY(image(*late, "omote")->hasPicture());
+    for (const char* name : {"bg", "omote", "ura"})
+        QVERIFY2(image(*late, name)->surface() == image(*early, name)->surface(), name);
+    QCOMPARE(repaintedWhole(*late), repaintedWhole(*early));
 }
 
 void RaceWindowTest::theMeetSeamReturnsThePlaceOfAScriptedRace()
@@ -617,7 +639,7 @@ void RaceWindowTest::theFrontImageIsShownPixelForPixel()
     if (qApp->devicePixelRatio() != 1.0)
         QSKIP("checked at scale 1");
     RaceRecord record;
-    auto window = handDrivenWindow(record);
+    auto window = shownWindow(record);
     window->Timer1Timer();
     const QImage shown = image(*window, "omote")->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, image(*window, "omote")->surface());
@@ -664,7 +686,7 @@ void RaceWindowTest::theScreenAfterEveryTickIsTheWholeWindowRepainted()
 void RaceWindowTest::pixelArtStaysSharpAtScale()
 {
     RaceRecord record;
-    auto window = handDrivenWindow(record);
+    auto window = shownWindow(record);
     window->Timer1Timer();
     PixelImage* front = image(*window, "omote");
     if (qgetenv("QT_SCALE_FACTOR") != "2")
