@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Builds the .deb from the build's CPack configuration into a throw-away
-# directory and checks its files and its control fields.
-#   check_deb.sh BUILD_DIR WITH_SIM(0|1) GAME_BINARY
+# directory and checks its files, its control fields, its programs and, where
+# lintian is installed, what Debian's own checker says of it.
+#   check_deb.sh BUILD_DIR GAME_BINARY VERSION "ICON_SIZES" OPTIMISED(0|1)
 set -euo pipefail
 build_dir=$1
-with_sim=$2
-game_binary=$3
+game_binary=$2
+version=$3
+read -r -a icon_sizes <<<"$4"
+optimised=$5
 app_id=io.github.plovant.Plovant
+programs=(plovant plovant-sim)
 
 out=$(mktemp -d "${TMPDIR:-/tmp}/plovant-deb.XXXXXX")
 trap 'rm -rf "$out"' EXIT
@@ -25,7 +29,7 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 contents=$(dpkg-deb --contents "$deb")
-# Lines look like: -rwxr-xr-x root/root 123 2026-12-22 10:00 ./usr/bin/plovant
+# Lines look like: -rwxr-xr-x root/root 123 2026-12-22 10:00 ./usr/games/plovant
 entry_mode() { awk -v p="./$1" '$6 == p { print $1 }' <<<"$contents"; }
 expect_entry() {
     local mode
@@ -33,11 +37,20 @@ expect_entry() {
     [ -n "$mode" ] || { fail "package lacks /$1"; return; }
     [ "$mode" = "$2" ] || fail "/$1 has mode $mode, not $2"
 }
-expect_entry usr/bin/plovant -rwxr-xr-x
-if [ "$with_sim" = 1 ]; then expect_entry usr/bin/plovant-sim -rwxr-xr-x; fi
+# Debian keeps games' programs in /usr/games, and their manual pages in
+# section 6.
+for program in "${programs[@]}"; do
+    expect_entry usr/games/$program -rwxr-xr-x
+    expect_entry usr/share/man/man6/$program.6.gz -rw-r--r--
+done
+while read -r path; do
+    fail "program in /usr/bin: $path"
+done < <(awk '$6 ~ /^\.\/usr\/bin\/./ { print $6 }' <<<"$contents")
+expect_entry usr/share/doc/plovant/copyright -rw-r--r--
+expect_entry usr/share/doc/plovant/changelog.gz -rw-r--r--
 expect_entry usr/share/applications/$app_id.desktop -rw-r--r--
 expect_entry usr/share/metainfo/$app_id.metainfo.xml -rw-r--r--
-for size in 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
     expect_entry usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png -rw-r--r--
 done
 expect_entry usr/share/plovant/screenshots/main-window.png -rw-r--r--
@@ -53,23 +66,28 @@ done < <(awk '$1 !~ /^d/ && $6 !~ /^\.\/usr\// { print $6 }' <<<"$contents")
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = plovant ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 
 # Depends must name the package of every Qt library the game links
-# (libQt6Widgets.so.6 comes from libqt6widgets6) and the platform plugins,
-# which Qt loads at run time without the linker knowing.
+# (libQt6Widgets.so.6 comes from libqt6widgets6); on Debian 12 the X11
+# platform plugin comes with libqt6gui6, and qt6-qpa-plugins holds only
+# others that the game does not need.
 depends=$(field Depends)
-has_dependency() { tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qx "$1"; }
+names() { tr ',' '\n' <<<"$1" | sed 's/^ *//; s/ .*//'; }
+has_dependency() { names "$depends" | grep -qx "$1"; }
 qt_libraries=$(readelf -d "$game_binary" | sed -n 's/.*Shared library: \[\(libQt6[A-Za-z]*\)\.so\.6\].*/\1/p')
 [ -n "$qt_libraries" ] || fail "the game links no Qt library?"
 for library in $qt_libraries; do
     package=$(tr '[:upper:]' '[:lower:]' <<<"$library")6
     has_dependency "$package" || fail "Depends lacks $package for $library: $depends"
 done
-has_dependency qt6-qpa-plugins || fail "Depends lacks qt6-qpa-plugins: $depends"
-tr ',' '\n' <<<"$(field Recommends)" | sed 's/^ *//; s/ .*//' | grep -qx fonts-ipafont-gothic \
-    || fail "Recommends lacks fonts-ipafont-gothic: '$(field Recommends)'"
+if has_dependency qt6-qpa-plugins; then fail "Depends names qt6-qpa-plugins: $depends"; fi
+# The Japanese font the window is laid out for, and the Wayland plugin.
+for package in fonts-ipafont-gothic qt6-wayland; do
+    names "$(field Recommends)" | grep -qx "$package" || fail "Recommends lacks $package: '$(field Recommends)'"
+done
 
 # dpkg shows the first line as the summary and every further line, after one
 # leading space, as running text; two spaces make a line verbatim.
@@ -83,27 +101,69 @@ if grep -q '^  ' <<<"$description"; then fail "the long Description has verbatim
 # build tree on their library path.
 root=$out/root
 dpkg-deb -x "$deb" "$root"
-for program in "$root"/usr/bin/*; do
-    if readelf -d "$program" | grep -Eq '\((RPATH|RUNPATH)\)'; then
-        fail "/usr/bin/$(basename "$program") keeps a library path: $(readelf -d "$program" | grep -E 'R(UN)?PATH')"
+for program in "${programs[@]}"; do
+    binary=$root/usr/games/$program
+    [ -f "$binary" ] || continue
+    dynamic=$(readelf -d "$binary")
+    if grep -Eq '\((RPATH|RUNPATH)\)' <<<"$dynamic"; then
+        fail "/usr/games/$program keeps a library path: $(grep -E 'R(UN)?PATH' <<<"$dynamic")"
     fi
+    # The hardening dpkg-buildflags gives: the stack protector, fortified
+    # libc calls (which need the optimiser) and a read-only GOT (relro and
+    # bind-now).
+    symbols=$(readelf --dyn-syms -W "$binary")
+    grep -q '__stack_chk_fail' <<<"$symbols" || fail "/usr/games/$program is built without the stack protector"
+    if [ "$optimised" = 1 ] && ! grep -q '__[a-z_]*_chk@' <<<"$symbols"; then
+        fail "/usr/games/$program calls no fortified libc function (_FORTIFY_SOURCE)"
+    fi
+    readelf -l -W "$binary" | grep -q GNU_RELRO || fail "/usr/games/$program is linked without relro"
+    grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fail "/usr/games/$program is linked without -z now"
 done
 # The menu entry's command, run from the unpacked tree: the game has no way
 # to quit by itself, so still running after a moment means it came up.
 exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/usr/share/applications/$app_id.desktop")
-if [ ! -x "$root/usr/bin/$exec_program" ]; then
+if [ ! -x "$root/usr/games/$exec_program" ]; then
     fail "the menu entry runs '$exec_program', which the package does not hold"
 else
     status=0
-    QT_QPA_PLATFORM=offscreen timeout 2 "$root/usr/bin/$exec_program" >"$out/game.log" 2>&1 || status=$?
+    QT_QPA_PLATFORM=offscreen timeout 2 "$root/usr/games/$exec_program" >"$out/game.log" 2>&1 || status=$?
     [ "$status" -eq 124 ] || fail "the packaged game quit with status $status: $(cat "$out/game.log")"
+    shown=$(QT_QPA_PLATFORM=offscreen timeout 10 "$root/usr/games/$exec_program" --version 2>/dev/null) \
+        || fail "the packaged game's --version fails"
+    [ "$shown" = "PLOVANT $version" ] || fail "the packaged game's --version shows '$shown'"
 fi
-if [ "$with_sim" = 1 ]; then
-    if ! help=$("$root/usr/bin/plovant-sim" --help 2>&1); then
-        fail "the packaged plovant-sim --help fails: $help"
-    elif ! grep -q '^Usage: plovant-sim' <<<"$help"; then
-        fail "the packaged plovant-sim --help prints no usage: $help"
+if ! help=$("$root/usr/games/plovant-sim" --help 2>&1); then
+    fail "the packaged plovant-sim --help fails: $help"
+elif ! grep -q '^Usage: plovant-sim' <<<"$help"; then
+    fail "the packaged plovant-sim --help prints no usage: $help"
+fi
+
+# lintian, at its most particular, must find no error and no warning; its
+# informational notes are shown, and the README says why those remain. A
+# hardening note is a fault, except the fortified calls a build without the
+# optimiser cannot have.
+if command -v lintian >/dev/null; then
+    lintian_log=$out/lintian.log
+    lintian_status=0
+    lintian --pedantic --display-info --tag-display-limit 0 "$deb" >"$lintian_log" 2>&1 || lintian_status=$?
+    sed 's/^/lintian: /' "$lintian_log"
+    # It fails on errors, which the lines below report; failing without one
+    # means it could not check the package at all.
+    if [ "$lintian_status" -ne 0 ] && ! grep -q '^E: ' "$lintian_log"; then
+        fail "lintian could not check the package (status $lintian_status)"
     fi
+    while read -r line; do
+        fail "lintian: $line"
+    done < <(grep -E '^[EW]: ' "$lintian_log" || true)
+    hardening_notes=$(grep -E '^[A-Z]: .* hardening-no-' "$lintian_log" || true)
+    if [ "$optimised" != 1 ]; then
+        hardening_notes=$(grep -v ' hardening-no-fortify-functions' <<<"$hardening_notes" || true)
+    fi
+    while read -r line; do
+        [ -z "$line" ] || fail "lintian: $line"
+    done <<<"$hardening_notes"
+else
+    echo "lintian is not installed: the package is not checked by it (scripts/test installs it)"
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Installs the build into a throw-away prefix and checks what a desktop
-# environment and a software centre will find there.
-#   check_install.sh BUILD_DIR WITH_SIM(0|1)
+# environment, a software centre and a reader of the manual will find there.
+#   check_install.sh BUILD_DIR VERSION RELEASE_DATE "ICON_SIZES"
 set -euo pipefail
 build_dir=$1
-with_sim=$2
+version=$2
+release_date=$3
+read -r -a icon_sizes <<<"$4"
 app_id=io.github.plovant.Plovant
+programs=(plovant plovant-sim)
 
-for tool in desktop-file-validate appstreamcli file; do
+for tool in desktop-file-validate appstreamcli file gzip; do
     if ! command -v "$tool" >/dev/null; then
-        echo "$tool is missing: scripts/test installs it (desktop-file-utils, appstream, file)" >&2
+        echo "$tool is missing: scripts/test installs it (desktop-file-utils, appstream, file, gzip)" >&2
         exit 1
     fi
 done
@@ -21,11 +24,11 @@ cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-expect_program() {
-    [ -f "$prefix/bin/$1" ] && [ -x "$prefix/bin/$1" ] || fail "bin/$1 is not an installed program"
-}
-expect_program plovant
-if [ "$with_sim" = 1 ]; then expect_program plovant-sim; fi
+# A plain install keeps GNUInstallDirs' layout; only the .deb uses games/.
+for program in "${programs[@]}"; do
+    [ -f "$prefix/bin/$program" ] && [ -x "$prefix/bin/$program" ] || fail "bin/$program is not an installed program"
+done
+[ ! -e "$prefix/games" ] || fail "a plain install has a games/ folder: $(ls "$prefix/games")"
 
 desktop=$prefix/share/applications/$app_id.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
@@ -43,21 +46,30 @@ if [ -f "$desktop" ]; then
     exec_program=$(desktop_key Exec | cut -d' ' -f1)
     [ -x "$prefix/bin/$exec_program" ] || fail "desktop Exec '$exec_program' is not an installed program"
     [ "$(desktop_key Icon)" = "$app_id" ] || fail "desktop Icon is '$(desktop_key Icon)'"
+    # Qt on X11 names the window's class after the application name, which
+    # the game sets to PLOVANT; a dock matches its windows to the entry by it.
+    [ "$(desktop_key StartupWMClass)" = PLOVANT ] || fail "desktop StartupWMClass is '$(desktop_key StartupWMClass)'"
 fi
 
 if [ -f "$metainfo" ]; then
-    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
+    appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
         || fail "metainfo does not launch $app_id.desktop"
-    grep -q '<release version="[0-9][^"]*" date="[0-9-]*"' "$metainfo" || fail "metainfo has no dated release"
-    grep -q '<binary>plovant</binary>' "$metainfo" || fail "metainfo does not provide the plovant binary"
+    grep -q "<release version=\"$version\" date=\"$release_date\">" "$metainfo" \
+        || fail "metainfo has no release $version of $release_date: $(grep '<release ' "$metainfo")"
+    for program in "${programs[@]}"; do
+        grep -q "<binary>$program</binary>" "$metainfo" || fail "metainfo does not provide the $program binary"
+    done
+    # An empty rating claims the game has none of what OARS rates.
+    grep -q '<content_attribute id="[a-z-]*">[a-z]*</content_attribute>' "$metainfo" \
+        || fail "metainfo's content rating names no attribute"
     # Every screenshot the metainfo names is shipped too.
     for shot in $(grep -o 'screenshots/[a-z-]*\.png' "$metainfo"); do
         [ -f "$prefix/share/plovant/$shot" ] || fail "screenshot $shot is not installed"
     done
 fi
 
-for size in 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png
     if [ ! -f "$icon" ]; then
         fail "no ${size}x${size} icon"
@@ -67,6 +79,69 @@ for size in 32 48 64 128 256; do
     dimensions=$(file -b "$icon" | sed -n 's/^PNG image data, \([0-9]*\) x \([0-9]*\),.*/\1x\2/p')
     [ "$dimensions" = "${size}x${size}" ] || fail "${size}x${size} icon is '${dimensions:-not a PNG}'"
 done
+
+# The manual pages, gzipped as Debian ships them, and what a reader sees of
+# each: man's own rendering where it is installed, groff's
+# otherwise, and at least the page's source.
+gzipped_alike() {
+    gzip -t "$1" 2>/dev/null || { fail "$(basename "$1") is not gzipped"; return 1; }
+    # A file name or a time stamp in the gzip header makes every build differ.
+    [ "$(od -An -tu1 -j3 -N1 "$1" | tr -d ' ')" = 0 ] && [ "$(od -An -tu4 -j4 -N4 "$1" | tr -d ' ')" = 0 ] \
+        || fail "$(basename "$1") carries a name or time stamp (gzip -n)"
+}
+render_man_page() {
+    if command -v man >/dev/null; then
+        LC_ALL=C.UTF-8 MANWIDTH=80 MANPAGER=cat man --warnings -E UTF-8 -l "$1"
+    elif command -v groff >/dev/null; then
+        gzip -dc "$1" | groff -k -man -Tutf8 -ww
+    else
+        gzip -dc "$1"
+    fi
+}
+man_page_shows() {
+    local page=$prefix/share/man/man6/$1.6.gz
+    shift
+    if [ ! -f "$page" ]; then
+        fail "no manual page share/man/man6/$(basename "$page")"
+        return 0
+    fi
+    gzipped_alike "$page" || return 0
+    local rendered warnings
+    warnings=$(mktemp "$prefix/man-warnings.XXXXXX")
+    rendered=$(render_man_page "$page" 2>"$warnings") || fail "$(basename "$page") does not render: $(cat "$warnings")"
+    [ ! -s "$warnings" ] || fail "$(basename "$page") renders with warnings: $(cat "$warnings")"
+    local text
+    for text in "$@"; do
+        grep -qF -- "$text" <<<"$rendered" || fail "$(basename "$page") does not show '$text'"
+    done
+}
+# The game's page must let a player without Japanese read the window.
+man_page_shows plovant GLOSSARY --version 日程進行 ランニング ウェイトトレーニング スピード 疲労 \
+    疲労が溜まってます 日本選手権 位でした 日本代表に選ばれました ゲームオーバー
+man_page_shows plovant-sim --seed --careers "PLAN FILES" "EXIT STATUS"
+
+doc_dir=$prefix/share/doc/plovant
+[ -f "$doc_dir/copyright" ] || fail "no share/doc/plovant/copyright"
+if [ -f "$doc_dir/copyright" ]; then
+    grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc_dir/copyright" \
+        || fail "the copyright file is not in the machine-readable format"
+    grep -q '^License: MIT$' "$doc_dir/copyright" || fail "the copyright file names no MIT licence"
+fi
+if [ ! -f "$doc_dir/changelog.gz" ]; then
+    fail "no share/doc/plovant/changelog.gz"
+elif gzipped_alike "$doc_dir/changelog.gz"; then
+    first_line=$(gzip -dc "$doc_dir/changelog.gz" | head -n 1)
+    [ "${first_line%%;*}" = "plovant ($version) unstable" ] \
+        || fail "the changelog's first entry is not version $version: $first_line"
+    # dpkg-parsechangelog reads the trailer's date, as Debian's tools will.
+    if command -v dpkg-parsechangelog >/dev/null; then
+        changelog=$prefix/changelog
+        gzip -dc "$doc_dir/changelog.gz" >"$changelog"
+        entry_date=$(dpkg-parsechangelog -l "$changelog" -S Date)
+        [ "$(date -u -d "$entry_date" +%F)" = "$release_date" ] \
+            || fail "the changelog's entry is dated '$entry_date', not $release_date"
+    fi
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "--- installed files:" >&2

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The game's command line, run as a player would type it: each row gives the
+# arguments, the exit status and what the output must show. A row whose
+# options the game did not answer would open the window and run into the
+# timeout instead.
+#   check_game_command_line.sh GAME_BINARY VERSION
+set -euo pipefail
+game=$1
+version=$2
+export QT_QPA_PLATFORM=offscreen
+
+# arguments | status | stream | is (the whole output) or has (a text in it) | text
+cases=(
+    "--version|0|stdout|is|PLOVANT $version"
+    "-v|0|stdout|is|PLOVANT $version"
+    "--help|0|stdout|has|Usage: "
+    "--help|0|stdout|has|--version"
+    "--help|0|stdout|has|PLOVANT $version"
+    "-h|0|stdout|has|--help"
+    "--help-all|0|stdout|has|--platform"
+    "--frobnicate|1|stderr|has|Unknown option 'frobnicate'."
+    "--version --frobnicate|1|stderr|has|Unknown option 'frobnicate'."
+    "-x|1|stderr|has|Unknown option 'x'."
+)
+
+failures=0
+out=$(mktemp -d "${TMPDIR:-/tmp}/plovant-cli.XXXXXX")
+trap 'rm -rf "$out"' EXIT
+for row in "${cases[@]}"; do
+    IFS='|' read -r arguments want_status stream match want <<<"$row"
+    read -r -a argv <<<"$arguments"
+    status=0
+    timeout 30 "$game" "${argv[@]}" >"$out/stdout" 2>"$out/stderr" || status=$?
+    # Qt may say things of its own on stderr (a missing runtime folder, say).
+    shown=$(cat "$out/$stream")
+    ok=1
+    [ "$status" = "$want_status" ] || ok=0
+    case $match in
+        is) [ "$shown" = "$want" ] || ok=0 ;;
+        has) grep -qF -- "$want" <<<"$shown" || ok=0 ;;
+    esac
+    if [ "$ok" = 0 ]; then
+        echo "FAIL: plovant $arguments: status $status (want $want_status), $stream: $shown" >&2
+        failures=$((failures + 1))
+    fi
+done
+[ "$failures" -eq 0 ] || exit 1
+echo "command line OK"
