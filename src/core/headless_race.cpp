@@ -13,21 +13,34 @@ void setUp(RaceState& race, const Athlete& athlete, RandomSource& random, RaceOb
         observer->raceSetUp(race);
 }
 
-void tick(RaceState& race, const Athlete& athlete, RaceCanvas& canvas, RaceObserver* observer)
+template <class Canvas>
+void tick(RaceState& race, const Athlete& athlete, Canvas& canvas, RaceObserver* observer)
 {
     raceTick(race, athlete, canvas);
     if (observer != nullptr)
         observer->raceTicked(race);
+}
+
+template <class Canvas>
+std::int32_t runRace(RaceState& race, const Athlete& athlete, RandomSource& random, Canvas& canvas, RaceObserver* observer)
+{
+    setUp(race, athlete, random, observer);
+    while (!race.finished)
+        tick(race, athlete, canvas, observer);
+    return race.rank;
 }
 } // namespace
 
 std::int32_t runRaceToFinish(RaceState& race, const Athlete& athlete, RandomSource& random, RaceCanvas& canvas,
                              RaceObserver* observer)
 {
-    setUp(race, athlete, random, observer);
-    while (!race.finished)
-        tick(race, athlete, canvas, observer);
-    return race.rank;
+    return runRace(race, athlete, random, canvas, observer);
+}
+
+std::int32_t runRaceToFinish(RaceState& race, const Athlete& athlete, RandomSource& random, NullRaceCanvas& canvas,
+                             RaceObserver* observer)
+{
+    return runRace(race, athlete, random, canvas, observer);
 }
 
 void runStartupRace(RaceState& race, const Athlete& athlete, RandomSource& random, RaceObserver* observer)

@@ -20,6 +20,9 @@ public:
 // would, drawing on `canvas`.
 std::int32_t runRaceToFinish(RaceState& race, const Athlete& athlete, RandomSource& random, RaceCanvas& canvas,
                              RaceObserver* observer = nullptr);
+// The same race, undrawn: every tick is the headless one.
+std::int32_t runRaceToFinish(RaceState& race, const Athlete& athlete, RandomSource& random, NullRaceCanvas& canvas,
+                             RaceObserver* observer = nullptr);
 
 // The hidden race of start-up: set up on the fresh record and ticked once,
 // which leaves lane 0 its start-underwater speed.

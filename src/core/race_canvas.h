@@ -17,6 +17,8 @@ public:
     virtual void presentFinish() = 0;
 };
 
+// Draws nothing. Being final, its calls are resolved and dropped at compile
+// time wherever it is passed as itself (the headless tick and race).
 class NullRaceCanvas final : public RaceCanvas {
 public:
     void copyBackground() override {}

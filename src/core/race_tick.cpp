@@ -141,7 +141,80 @@ int applyPhaseRules(LaneTable& lanes, int lane)
     return applied;
 }
 
-void raceTick(RaceState& race, const Athlete& athlete, RaceCanvas& canvas)
+namespace {
+// One lane's part of the phase rules, read from the table once and written
+// back once: the rules of a tick only move its speed, stamina and frame.
+struct Swimmer {
+    std::int32_t kick;
+    std::int32_t stroke;
+    std::int32_t turn;
+    std::int32_t form;
+    std::int32_t stamina;
+    std::int32_t speed;
+    std::int32_t frame;
+};
+
+constexpr std::int32_t kUnderwaterDrain = 2;
+constexpr std::int32_t kSwimDrain = 1;
+
+std::int32_t underwaterSpeed(const Swimmer& s) { return wrap32(2 * std::int64_t{s.kick} + s.stamina + s.form); }
+std::int32_t swimSpeed(const Swimmer& s) { return wrap32(std::int64_t{s.kick} + s.stroke + s.form); }
+std::int32_t turnSpeed(const Swimmer& s) { return wrap32(std::int64_t{s.turn} + s.form + s.kick); }
+
+std::int32_t outboundFrame(std::int32_t frame) { return frame + 1 > kLastOutboundFrame ? 1 : frame + 1; }
+
+std::int32_t returnFrame(std::int32_t frame)
+{
+    const std::int32_t next = (frame < kFirstReturnFrame ? kFirstReturnFrame : frame) + 1;
+    return next > kLastReturnFrame ? kFirstReturnFrame : next;
+}
+
+// A rule sets the speed, drains the stamina by a share of that speed and sets
+// the frame.
+void runRule(Swimmer& s, std::int32_t speed, std::int32_t drainFactor, std::int32_t frame)
+{
+    s.speed = speed;
+    s.stamina = wrap32(std::int64_t{s.stamina} - wrap32(std::int64_t{drainFactor} * speed) / kDrainDivisor);
+    s.frame = frame;
+}
+
+// The rows of kPhaseRules as straight tests, in the table's order. The
+// outbound swim, the turn and the underwater after the turn lie on p's own
+// ranges (below 46, 46 to 54, above 54) and never meet; the start dive can
+// come before the turn or the underwater after it, and the return swim after
+// the outbound swim or the turn.
+void runPhaseRules(Swimmer& s, std::int32_t p, std::int32_t d)
+{
+    const std::int64_t dive = d;
+    const std::int64_t underwaterEnd = dive + kTurnEnd;
+    if (p < dive)
+        runRule(s, underwaterSpeed(s), kUnderwaterDrain, 0);
+    if (p < kTurnStart) {
+        if (dive < p)
+            runRule(s, swimSpeed(s), kSwimDrain, outboundFrame(s.frame));
+    } else if (p <= kTurnEnd) {
+        runRule(s, turnSpeed(s), kSwimDrain, 0);
+    } else if (p <= underwaterEnd) {
+        runRule(s, underwaterSpeed(s), kUnderwaterDrain, 0);
+    }
+    if (p > underwaterEnd)
+        runRule(s, swimSpeed(s), kSwimDrain, returnFrame(s.frame));
+}
+
+void swimLane(LaneTable& lanes, int lane)
+{
+    Swimmer s{lanes.laneKick[lane], lanes.laneStroke[lane], lanes.laneTurn[lane], lanes.laneForm[lane],
+              lanes.laneStamina[lane], lanes.laneSpeed[lane], lanes.laneFrame[lane]};
+    runPhaseRules(s, lanes.laneProgress[lane], lanes.laneDive[lane]);
+    lanes.laneStamina[lane] = s.stamina;
+    lanes.laneSpeed[lane] = s.speed;
+    lanes.laneFrame[lane] = s.frame;
+}
+
+// The race window draws through RaceCanvas; a race nobody sees passes the
+// final NullRaceCanvas, whose empty calls then compile away.
+template <class Canvas>
+void tickLanes(RaceState& race, const Athlete& athlete, Canvas& canvas)
 {
     if (race.finished)
         return;
@@ -153,10 +226,14 @@ void raceTick(RaceState& race, const Athlete& athlete, RaceCanvas& canvas)
             canvas.drawSprite(lanes.laneFrame[lane], wrap32(std::int64_t{lanes.laneDrawX[lane]} + kSpriteStartX),
                               lane * kLanePitch + kSpriteTopY);
         updateDrawOffset(lanes, lane);
-        applyPhaseRules(lanes, lane);
+        swimLane(lanes, lane);
 
-        // A stamina stat of exactly 0 has no percentage; the bar shows empty.
-        race.staminaPercent = athlete.stamina == 0 ? 0 : percentOf(lanes.laneStamina[0], athlete.stamina);
+        // Only lane 0's rules move the athlete's stamina, so its percentage is
+        // worked out once, after them; the bar is still told it after every
+        // lane's rules. A stamina stat of exactly 0 has no percentage; the bar
+        // shows empty.
+        if (lane == 0)
+            race.staminaPercent = athlete.stamina == 0 ? 0 : percentOf(lanes.laneStamina[0], athlete.stamina);
         canvas.showStamina(race.staminaPercent);
 
         // An exhausted lane, whichever it is, cuts the athlete's speed to a
@@ -177,6 +254,17 @@ void raceTick(RaceState& race, const Athlete& athlete, RaceCanvas& canvas)
         race.finished = true;
         canvas.presentFinish();
     }
+}
+} // namespace
+
+void raceTick(RaceState& race, const Athlete& athlete, RaceCanvas& canvas)
+{
+    tickLanes(race, athlete, canvas);
+}
+
+void raceTick(RaceState& race, const Athlete& athlete, NullRaceCanvas& canvas)
+{
+    tickLanes(race, athlete, canvas);
 }
 
 } // namespace plovant

@@ -8,6 +8,7 @@
 
 namespace plovant {
 
+class NullRaceCanvas;
 class RaceCanvas;
 
 // Sprite geometry on the pool picture: lanes 38 pixels apart, the start at
@@ -21,7 +22,9 @@ inline constexpr std::int32_t kFinish = 100;
 
 // The phases of a lane's race, decided by its progress p and its underwater
 // length d at the start of the tick. Rows are tested in this order and every
-// row that holds runs.
+// row that holds runs. The tick itself runs these rules as straight tests on
+// p and d; the table stays as their reading, and a test holds the two to the
+// same speed, drain and frame over every p and d around the race.
 enum class PhaseTest { StartUnderwater, OutboundSwim, Turn, UnderwaterAfterTurn, ReturnSwim };
 enum class PhaseSpeed { Underwater, Swim, Turn };
 enum class FrameRule { Underwater, Outbound, Return };
@@ -45,12 +48,16 @@ inline constexpr std::int32_t kDrainDivisor = 500;
 
 bool phaseHolds(PhaseTest test, std::int32_t p, std::int32_t d);
 
-// Runs every phase rule that holds for one lane: speed, drain and frame.
-// Returns how many rules ran (0 leaves the held speed).
+// Walks the table for one lane and runs every rule that holds: speed, drain
+// and frame. Returns how many rules ran (0 leaves the held speed).
 int applyPhaseRules(LaneTable& lanes, int lane);
 
 // One 100 ms step of the race for every lane in use. Does nothing once the
 // race has finished. `athlete` gives the stamina stat, the 100 % of the bar.
 void raceTick(RaceState& race, const Athlete& athlete, RaceCanvas& canvas);
+
+// The same step for a race that nobody sees: the drawing calls are known to
+// do nothing, so none is made. Same results as the drawn tick.
+void raceTick(RaceState& race, const Athlete& athlete, NullRaceCanvas& canvas);
 
 } // namespace plovant

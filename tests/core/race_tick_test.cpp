@@ -18,6 +18,7 @@ namespace {
 using test::CanvasCall;
 using test::LaneSetup;
 using test::placeLane;
+using test::athleteWithStamina;
 using test::raceOf;
 using test::RecordingRaceCanvas;
 
@@ -43,13 +44,6 @@ LaneSetup phaseLane(std::int32_t p, std::int32_t d, std::int32_t frame)
 {
     return {.distance = p * (kLongPool / 100), .kick = 1000, .stroke = 700, .stamina = 5000, .dive = d, .turn = 400,
             .form = 300, .speed = kHeldSpeed, .frame = frame};
-}
-
-Athlete athleteWithStamina(std::int32_t stamina)
-{
-    Athlete athlete;
-    athlete.stamina = stamina;
-    return athlete;
 }
 
 struct PhaseCase {
@@ -117,6 +111,84 @@ INSTANTIATE_TEST_SUITE_P(
         PhaseCase{"outboundAndReturnFromReturnFrame", 30, -30, 8, kOutbound | kReturn, 2000, 4 + 4, 6},
         PhaseCase{"turnOnlyAtMinus1", 53, -1, 0, kTurn, 1700, 3, 0},
         PhaseCase{"turnAndReturn", 54, -1, 0, kTurn | kReturn, 2000, 3 + 4, 6}),
+    test::RowName{});
+
+// What the phase rules leave in a lane.
+struct RuleResult {
+    std::int32_t speed;
+    std::int32_t stamina;
+    std::int32_t frame;
+
+    friend bool operator==(const RuleResult&, const RuleResult&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const RuleResult& result)
+{
+    return out << "speed " << result.speed << ", stamina " << result.stamina << ", frame " << result.frame;
+}
+
+RuleResult ruleResultOf(const LaneTable& lanes, int lane)
+{
+    return {lanes.laneSpeed[lane], lanes.laneStamina[lane], lanes.laneFrame[lane]};
+}
+
+struct LaneStats {
+    const char* name;
+    std::int32_t kick, stroke, stamina, turn, form;
+};
+
+void PrintTo(const LaneStats& row, std::ostream* out) { *out << row.name; }
+
+// The tick runs the rules as straight tests on p and d; kPhaseRules, walked
+// row by row, is their reading. Over every p and d around a race and every
+// frame, a rival's tick must leave what the table does (a rival, so that its
+// exhaustion touches only the athlete's speed).
+template <class Canvas>
+void expectTheTickToRunTheTable(const LaneStats& stats)
+{
+    constexpr int kRival = 1;
+    const Athlete athlete = athleteWithStamina(5000);
+    Canvas canvas;
+    for (std::int32_t p = -20; p <= 130; ++p) {
+        for (std::int32_t d = -80; d <= 140; ++d) {
+            for (std::int32_t frame = 0; frame <= 8; ++frame) {
+                RaceState race = raceOf(kLongPool, kRival);
+                placeLane(race, kRival, {.distance = p * (kLongPool / 100), .kick = stats.kick, .stroke = stats.stroke,
+                                         .stamina = stats.stamina, .dive = d, .turn = stats.turn, .form = stats.form,
+                                         .speed = kHeldSpeed, .frame = frame});
+                LaneTable byTheTable = race.lanes;
+                applyPhaseRules(byTheTable, kRival);
+                raceTick(race, athlete, canvas);
+                if (ruleResultOf(race.lanes, kRival) != ruleResultOf(byTheTable, kRival)) {
+                    FAIL() << "p " << p << ", d " << d << ", frame " << frame << ": the tick left "
+                           << ruleResultOf(race.lanes, kRival) << ", the table " << ruleResultOf(byTheTable, kRival);
+                }
+            }
+        }
+    }
+}
+
+class PhaseTable : public testing::TestWithParam<LaneStats> {};
+
+TEST_P(PhaseTable, TheHeadlessTickRunsTheRulesOfTheTable)
+{
+    expectTheTickToRunTheTable<NullRaceCanvas>(GetParam());
+}
+
+TEST_P(PhaseTable, TheDrawnTickRunsTheRulesOfTheTable)
+{
+    expectTheTickToRunTheTable<RecordingRaceCanvas>(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPAndD, PhaseTable,
+    testing::Values(LaneStats{"field", 1000, 700, 5000, 400, 300},
+                    // Under water the lane's own stamina takes the speed below 0,
+                    // and the drain of a negative speed fills the tank.
+                    LaneStats{"drained", 1000, 700, -100000, 400, 300},
+                    // Every speed and the doubled drain wrap in 32 bits.
+                    LaneStats{"wrapping", 900000000, 900000000, 800000000, 700000000, 600000000},
+                    LaneStats{"wrappingBelow", -1500000000, -1000000000, -2000000000, 2000000000, -700000000}),
     test::RowName{});
 
 TEST(RaceTick, HeldSpeedAtPEqualsDMovesTheLaneAndDrainsNothing)
