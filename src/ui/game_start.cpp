@@ -3,6 +3,8 @@
 #include "artwork.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 
 void setUpApplication()
 {
@@ -13,8 +15,51 @@ void setUpApplication()
     QApplication::setWindowIcon(plovant::art::appIcon());
 }
 
-GameStart::GameStart()
-    : form1_(race_, random_)
-    , form2_(race_, form1_.athlete(), form1_.random())
+GameStart::GameStart(plovant::RandomSource& random, int tickMs)
+    : random_(random)
+    , tickMs_(tickMs)
+    , form1_(race_, random_)
+    , meetRace_(race_, random_, &form1_, tickMs)
+    , question_(askToGiveUpTheCareer)
 {
+    form1_.setMeetRace(meetRace_);
+    QObject::connect(&form1_, &TForm1::newCareerRequested, &form1_, [this] { newCareer(); });
+    runStartUpRace();
+}
+
+GameStart::~GameStart() = default;
+
+void GameStart::runStartUpRace()
+{
+    startUpRace_ = std::make_unique<TForm2>(race_, form1_.athlete(), random_, nullptr, tickMs_);
+}
+
+void GameStart::newCareer()
+{
+    // The question runs an event loop: a second request meanwhile, or one
+    // reaching us while a day (and its race) runs, is not a second career.
+    if (changing_ || form1_.dayRunning())
+        return;
+    changing_ = true;
+    const bool goAhead = !form1_.careerUnderWay() || question_(form1_);
+    if (goAhead) {
+        startUpRace_.reset();
+        race_.state() = plovant::RaceState{};
+        form1_.beginNewCareer();
+        runStartUpRace();
+    }
+    changing_ = false;
+}
+
+bool askToGiveUpTheCareer(QWidget& parent)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("新しいキャリア"),
+                    QStringLiteral("新しいキャリアを始めますか？\n今の選手の記録は失われます。"),
+                    QMessageBox::Yes | QMessageBox::No, &parent);
+    box.setObjectName(QStringLiteral("newCareerQuestion"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }

@@ -3,16 +3,20 @@
 #include "artwork.h"
 #include "career.h"
 #include "game_font.h"
+#include "record_window.h"
+#include "screen_placement.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPalette>
 #include <QProgressBar>
+#include <QScreen>
 
 #include <limits>
 
@@ -115,7 +119,9 @@ TForm1::TForm1(SharedRace& race, plovant::RandomSource& random, QWidget* parent)
     : QMainWindow(parent), random_(random), windowMeetRace_(race, random, this), meetRace_(&windowMeetRace_)
 {
     createControls();
+    createGameMenu();
     FormCreate();
+    keepOnScreen();
 }
 
 TForm1::~TForm1() = default;
@@ -211,10 +217,99 @@ void TForm1::createControls()
     move(kLeft, kTop);
 }
 
+void TForm1::createGameMenu()
+{
+    // Right of the day's command, which stays first and unchanged.
+    gameMenu_ = MainMenu1->addMenu(QStringLiteral("ゲーム(&G)"));
+    gameMenu_->setObjectName(QStringLiteral("GameMenu"));
+    gameMenu_->setAccessibleName(QStringLiteral("ゲーム"));
+    gameMenu_->menuAction()->setObjectName(QStringLiteral("GameMenuAction"));
+    const auto addCommand = [this](const char* name, const QString& text, const QString& spoken, QKeySequence keys) {
+        QAction* action = gameMenu_->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        // Menu items are read by their text; the hint repeats it without the mnemonic.
+        action->setToolTip(spoken);
+        action->setStatusTip(spoken);
+        return action;
+    };
+    QAction* newCareer = addCommand("NewCareer", QStringLiteral("新しいキャリア(&N)"), QStringLiteral("新しいキャリア"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(newCareer, &QAction::triggered, this, &TForm1::newCareerRequested);
+    QAction* record = addCommand("ShowRecord", QStringLiteral("成長の記録(&R)"), QStringLiteral("成長の記録"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(record, &QAction::triggered, this, &TForm1::showRecordWindow);
+    gameMenu_->addSeparator();
+    QAction* quit = addCommand("Quit", QStringLiteral("終了(&X)"), QStringLiteral("終了"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+}
+
+void TForm1::keepOnScreen()
+{
+    // The layout gives the window its fixed size when it is activated; the
+    // frame is known only once the platform has framed the window, if ever.
+    layout()->activate();
+    move(placeOnScreen(QRect(QPoint(kLeft, kTop), frameGeometry().size())));
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    keepOnScreen();
+}
+
 void TForm1::FormCreate()
 {
     plovant::createAthlete(athlete_, random_);
+    history_.clear();
+    history_.addDay(athlete_);
     showRecord();
+    emit historyChanged();
+}
+
+void TForm1::beginNewCareer()
+{
+    for (QCheckBox* box : checkBoxes_)
+        box->setChecked(false);
+    FormCreate();
+    N1->setEnabled(true);
+    // Where the window's creation leaves the keyboard.
+    checkBoxes_[0]->setFocus();
+}
+
+bool TForm1::careerUnderWay() const
+{
+    return athlete_.menuEnabled && history_.days().size() > 1;
+}
+
+void TForm1::recordDay(const plovant::DayOutcome& outcome)
+{
+    if (outcome.meet != nullptr)
+        history_.addMeet(*outcome.meet, racedYear_, racedPlace_);
+    history_.addDay(athlete_);
+    emit historyChanged();
+}
+
+RecordWindow* TForm1::recordWindow() const
+{
+    return recordWindow_.data();
+}
+
+void TForm1::showRecordWindow()
+{
+    if (recordWindow_ == nullptr) {
+        recordWindow_ = new RecordWindow(history_, this);
+        connect(this, &TForm1::historyChanged, recordWindow_, &RecordWindow::historyChanged);
+        // Beside the main window, as much of it as the screen has room for.
+        const QRect main = frameGeometry();
+        const QRect available = screen()->availableGeometry();
+        const QSize size = recordWindow_->sizeHint().boundedTo(available.size());
+        recordWindow_->resize(size);
+        recordWindow_->move(placeInside(QRect(QPoint(main.right() + 1, main.top()), size), available));
+    }
+    recordWindow_->show();
+    recordWindow_->raise();
+    recordWindow_->activateWindow();
 }
 
 void TForm1::N1Click()
@@ -227,6 +322,7 @@ void TForm1::N1Click()
     raceRan_ = false;
     const plovant::DayOutcome outcome = plovant::playDay(athlete_, tickedItems(), showingMeetRace_);
     if (outcome.advanced) {
+        recordDay(outcome);
         showRecord();
         if (!athlete_.menuEnabled)
             N1->setEnabled(false);
@@ -248,7 +344,9 @@ std::int32_t TForm1::ShowingMeetRace::raceMeet(const plovant::Athlete& athlete)
 {
     form_.raceRan_ = true;
     form_.showRecord();
-    return form_.meetRace_->raceMeet(athlete);
+    form_.racedYear_ = athlete.year;
+    form_.racedPlace_ = form_.meetRace_->raceMeet(athlete);
+    return form_.racedPlace_;
 }
 
 plovant::TrainingSelection TForm1::tickedItems() const

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "athlete.h"
+#include "career_history.h"
 #include "day_advance.h"
 #include "meets.h"
 #include "window_meet_race.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -14,18 +16,23 @@
 class QAction;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QProgressBar;
+class QShowEvent;
 class QWidget;
+class RecordWindow;
 class SharedRace;
 
 namespace plovant {
+struct DayOutcome;
 class RandomSource;
 } // namespace plovant
 
 // The home screen: the date, the four stats as numbers and bars, the eight
 // training items and the two message lines, with the one menu command that
-// moves the career on by a day. It owns the athlete; the rules are the core's.
+// moves the career on by a day, and the game menu beside it. It owns the
+// athlete and the day-by-day history of the career; the rules are the core's.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -46,8 +53,31 @@ public:
     // its place (tests race headless to get through a career quickly).
     void setMeetRace(plovant::MeetRace& race) { meetRace_ = &race; }
 
+    // The shown stats of every day so far and every meet held, with places.
+    const plovant::CareerHistory& history() const { return history_; }
+    // Days have been played and the season end has not come yet.
+    bool careerUnderWay() const;
+    // A use of the menu command is in progress (a meet's race may be open).
+    bool dayRunning() const { return dayRunning_; }
+    // A new athlete, with the controls as the window's creation leaves them.
+    void beginNewCareer();
+
+    // "成長の記録", once opened (it is made on first use).
+    RecordWindow* recordWindow() const;
+
+signals:
+    // 新しいキャリア was chosen; the start-up of the run decides and does it.
+    void newCareerRequested();
+    // A day, a meet or a new career is in the history.
+    void historyChanged();
+
 public slots:
     void N1Click();
+    // Opens the record window beside this one, or brings it to the front.
+    void showRecordWindow();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Shows the record before the race window covers the main window, so the
@@ -79,7 +109,10 @@ private:
     };
 
     void createControls();
+    void createGameMenu();
+    void keepOnScreen();
     void FormCreate();
+    void recordDay(const plovant::DayOutcome& outcome);
     void showRecord();
     void showDate();
     void refreshStats();
@@ -99,9 +132,16 @@ private:
     // the menu until what was posted during the race has been dropped.
     bool dayRunning_ = false;
     bool raceRan_ = false;
+    // The year and place of the meet raced in the current use, for the history.
+    std::int32_t racedYear_ = 0;
+    std::int32_t racedPlace_ = 0;
+
+    plovant::CareerHistory history_;
+    QPointer<RecordWindow> recordWindow_;
 
     QMenuBar* MainMenu1 = nullptr;
     QAction* N1 = nullptr;
+    QMenu* gameMenu_ = nullptr;
     QLabel* Label1 = nullptr;
     NumberLabel Labelyear;
     NumberLabel Labelmonth;

@@ -7,8 +7,10 @@
 #include "pixel_image.h"
 #include "race_setup.h"
 #include "race_tick.h"
+#include "screen_placement.h"
 #include "shared_race.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,7 +78,7 @@ void TForm2::buildControls(int tickMs)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("PLOVANT"));
     setWindowModality(Qt::ApplicationModal);
-    setGeometry(kWindowRect);
+    setGeometry(QRect(placeOnScreen(kWindowRect), kWindowRect.size()));
     setFixedSize(kWindowRect.size());
     setFont(gameFont());
     QPalette face = palette();

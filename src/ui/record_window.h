@@ -1,0 +1,41 @@
+#pragma once
+
+#include "career_history.h"
+
+#include <QDialog>
+#include <QString>
+
+class QTableWidget;
+class QWidget;
+
+// Writes the growth chart to `path`, as SVG when the name ends in .svg and
+// as PNG otherwise. The bytes go to a temporary file beside the target that
+// replaces it only once complete, so a failed save leaves no partial file and
+// an existing file whole. Returns why it failed, or an empty string.
+QString saveGrowthChart(const plovant::CareerHistory& history, const QString& title, const QString& path);
+
+// The chart's title for a career so far: the last day it shows.
+QString growthChartTitle(const plovant::CareerHistory& history);
+
+// "成長の記録": the growth chart of the career so far and a table of its
+// meets. Modeless; it follows the history it is given, refreshed through
+// historyChanged() after each day and at a new career.
+class RecordWindow final : public QDialog {
+    Q_OBJECT
+public:
+    explicit RecordWindow(const plovant::CareerHistory& history, QWidget* parent = nullptr);
+
+    // Saves the chart to `path`; a failure is told in a message box.
+    bool saveChartAs(const QString& path);
+
+public slots:
+    void historyChanged();
+
+private:
+    void chooseAndSave();
+    void refreshMeets();
+
+    const plovant::CareerHistory& history_;
+    QWidget* chart_ = nullptr;
+    QTableWidget* meets_ = nullptr;
+};

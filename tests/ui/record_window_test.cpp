@@ -1,0 +1,312 @@
+// "成長の記録": the career so far as a chart and a table of meets, opened
+// from the game menu, following each day, and saved as a whole file or not
+// at all.
+
+#include "career_chart.h"
+#include "career_runner.h"
+#include "game_start.h"
+#include "headless_race.h"
+#include "main_window.h"
+#include "record_window.h"
+#include "scripted_random_source.h"
+#include "shared_race.h"
+#include "training_plan.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+#include <memory>
+
+namespace {
+
+constexpr std::uint32_t kSeed = 20240611;
+constexpr int kUsesBeforeTheFirstMeet = 6 * 30 + 18;
+
+// Hands out the places a test asks for, one a meet.
+class PlacesMeetRace final : public plovant::MeetRace {
+public:
+    explicit PlacesMeetRace(std::deque<std::int32_t> places) : places_(std::move(places)) {}
+    std::int32_t raceMeet(const plovant::Athlete&) override
+    {
+        if (places_.empty())
+            return 8;
+        const std::int32_t place = places_.front();
+        places_.pop_front();
+        return place;
+    }
+
+private:
+    std::deque<std::int32_t> places_;
+};
+
+std::unique_ptr<plovant::test::ScriptedRandomSource> seededScript()
+{
+    auto random = std::make_unique<plovant::test::ScriptedRandomSource>();
+    random->thenSeeded(kSeed);
+    return random;
+}
+
+// A run of the game on a seeded script, its meets raced headless.
+struct Game {
+    Game() : random(seededScript()), start(*random, 1), headless(start.race().state(), *random)
+    {
+        start.mainWindow().setMeetRace(headless);
+    }
+    TForm1& form() { return start.mainWindow(); }
+    QAction* action(const char* name) { return form().findChild<QAction*>(QString::fromLatin1(name)); }
+    void uses(int count)
+    {
+        for (int i = 0; i < count && action("N1")->isEnabled(); ++i)
+            action("N1")->trigger();
+    }
+    RecordWindow* openRecord()
+    {
+        action("ShowRecord")->trigger();
+        return form().recordWindow();
+    }
+
+    std::unique_ptr<plovant::test::ScriptedRandomSource> random;
+    GameStart start;
+    plovant::HeadlessMeetRace headless;
+};
+
+QStringList tableRow(QTableWidget* table, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < table->columnCount(); ++column)
+        cells << table->item(row, column)->text();
+    return cells;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class RecordWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensModelessBesideTheMainWindow();
+    void followsTheCareerDayByDay();
+    void marksTheWinsInTheTable();
+    void newCareerEmptiesTheRecord();
+    void chartIsTheSimulatorsChartOfTheSameCareer();
+    void saveReplacesAFileWhole_data();
+    void saveReplacesAFileWhole();
+    void aFailedSaveSaysSoAndLeavesNoFile_data();
+    void aFailedSaveSaysSoAndLeavesNoFile();
+};
+
+void RecordWindowTest::opensModelessBesideTheMainWindow()
+{
+    Game game;
+    game.form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&game.form()));
+    QVERIFY(game.form().recordWindow() == nullptr);
+
+    RecordWindow* record = game.openRecord();
+    QVERIFY(record != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(record));
+    QCOMPARE(record->windowTitle(), QStringLiteral("成長の記録"));
+    QVERIFY(!record->isModal());
+    QCOMPARE(record->windowModality(), Qt::NonModal);
+    // On a screen with room for both, to the right of the main window.
+    const QRect main = game.form().frameGeometry();
+    QVERIFY(record->frameGeometry().left() > main.right());
+    QCOMPARE(record->frameGeometry().top(), main.top());
+    QVERIFY(record->screen()->availableGeometry().contains(record->frameGeometry()));
+
+    // The main window goes on while the record is open.
+    game.uses(3);
+    QCOMPARE(game.form().athlete().day, 4);
+
+    QTest::keyClick(record, Qt::Key_Escape);
+    QVERIFY(!record->isVisible());
+    QCOMPARE(game.openRecord(), record);
+    QVERIFY(record->isVisible());
+    QCOMPARE(game.form().findChildren<RecordWindow*>().size(), 1);
+}
+
+void RecordWindowTest::followsTheCareerDayByDay()
+{
+    Game game;
+    RecordWindow* record = game.openRecord();
+    auto* table = record->findChild<QTableWidget*>(QStringLiteral("meetTable"));
+    QWidget* chart = record->findChild<QWidget*>(QStringLiteral("chart"));
+    QVERIFY(table != nullptr && chart != nullptr);
+    QCOMPARE(table->rowCount(), 0);
+    QCOMPARE(game.form().history().days().size(), std::size_t{1});
+    const QImage atTheStart = chart->grab().toImage();
+
+    game.uses(kUsesBeforeTheFirstMeet);
+    QCOMPARE(game.form().history().days().size(), std::size_t(kUsesBeforeTheFirstMeet + 1));
+    QCOMPARE(table->rowCount(), 0);
+    QVERIFY(chart->grab().toImage() != atTheStart);
+
+    game.uses(1); // the local meet of year 1
+    QCOMPARE(table->rowCount(), 1);
+    const std::int32_t place = game.form().history().meets().at(0).place;
+    QCOMPARE(tableRow(table, 0), (QStringList{"1年7月20日", "ぺけらの水泳大会",
+                                              place == 1 ? QStringLiteral("1位 優勝") : QStringLiteral("%1位").arg(place)}));
+    // The day of the meet is one use: the date moved on twice, the history once.
+    QCOMPARE(game.form().history().days().size(), std::size_t(kUsesBeforeTheFirstMeet + 2));
+    QCOMPARE(game.form().history().days().back().dayNumber, plovant::dayNumberOf(1, 7, 21));
+
+    game.uses(360);
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(tableRow(table, 1).mid(0, 2), (QStringList{"2年7月20日", "ぺけらの水泳大会"}));
+    QCOMPARE(game.form().history().meets().size(), std::size_t{2});
+}
+
+void RecordWindowTest::marksTheWinsInTheTable()
+{
+    Game game;
+    PlacesMeetRace places({1, 3});
+    game.form().setMeetRace(places);
+    game.uses(kUsesBeforeTheFirstMeet + 1 + 360);
+    RecordWindow* record = game.openRecord();
+    auto* table = record->findChild<QTableWidget*>(QStringLiteral("meetTable"));
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(tableRow(table, 0), (QStringList{"1年7月20日", "ぺけらの水泳大会", "1位 優勝"}));
+    QCOMPARE(tableRow(table, 1), (QStringList{"2年7月20日", "ぺけらの水泳大会", "3位"}));
+    QCOMPARE(table->item(0, 2)->background().color(), QColor(0xff, 0xd7, 0x40));
+    QVERIFY(table->item(1, 2)->background().style() == Qt::NoBrush);
+}
+
+void RecordWindowTest::newCareerEmptiesTheRecord()
+{
+    Game game;
+    game.start.setNewCareerQuestion([](QWidget&) { return true; });
+    RecordWindow* record = game.openRecord();
+    auto* table = record->findChild<QTableWidget*>(QStringLiteral("meetTable"));
+    game.uses(kUsesBeforeTheFirstMeet + 5);
+    QCOMPARE(table->rowCount(), 1);
+
+    game.action("NewCareer")->trigger();
+    QCOMPARE(game.form().recordWindow(), record);
+    QCOMPARE(table->rowCount(), 0);
+    QCOMPARE(game.form().history().days().size(), std::size_t{1});
+    QCOMPARE(game.form().history().meets().size(), std::size_t{0});
+}
+
+void RecordWindowTest::chartIsTheSimulatorsChartOfTheSameCareer()
+{
+    // The game's career with no box ticked, every meet raced headless...
+    Game game;
+    QTRY_VERIFY(game.start.startUpRace()->finishShown());
+    game.uses(4000);
+    QVERIFY(!game.action("N1")->isEnabled());
+
+    // ...and the simulator's career of the same draws and boxes.
+    plovant::sim::FixedPlan noBoxes(plovant::TrainingSelection{});
+    const plovant::sim::CareerRecord simulated = plovant::sim::playCareer(kSeed, noBoxes, nullptr, true);
+    QVERIFY(game.form().history() == simulated.history);
+    QVERIFY(!simulated.history.meets().empty());
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("record.svg"));
+    QVERIFY(game.openRecord()->saveChartAs(path));
+    const QString title = growthChartTitle(game.form().history());
+    QCOMPARE(title, QStringLiteral("成長の記録 (10年8月1日まで)"));
+    const std::string drawn =
+        plovant::sim::careerChartBytes(simulated, title.toStdString(), plovant::sim::ChartFormat::Svg);
+    QVERIFY(!drawn.empty());
+    QCOMPARE(fileBytes(path), QByteArray::fromStdString(drawn));
+}
+
+void RecordWindowTest::saveReplacesAFileWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("starts");
+
+    QTest::newRow("PNG") << "chart.png" << QByteArray("\x89PNG\r\n\x1a\n");
+    QTest::newRow("SVG") << "chart.svg" << QByteArray("<?xml");
+    QTest::newRow("SVG, upper case") << "CHART.SVG" << QByteArray("<?xml");
+    QTest::newRow("no ending: PNG") << "chart" << QByteArray("\x89PNG\r\n\x1a\n");
+}
+
+void RecordWindowTest::saveReplacesAFileWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, starts);
+
+    Game game;
+    game.uses(30);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(300000, 'x'));
+    }
+    QVERIFY(game.openRecord()->saveChartAs(path));
+    const QByteArray saved = fileBytes(path);
+    QVERIFY(saved.startsWith(starts));
+    QVERIFY(!saved.contains(QByteArray(64, 'x')));
+    if (starts.startsWith("\x89PNG")) {
+        const QImage picture = QImage::fromData(saved, "PNG");
+        QCOMPARE(picture.size(), QSize(1600, 900));
+    } else {
+        QVERIFY(saved.trimmed().endsWith("</svg>"));
+    }
+    // Nothing else is left in the folder.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{name});
+}
+
+void RecordWindowTest::aFailedSaveSaysSoAndLeavesNoFile_data()
+{
+    QTest::addColumn<QString>("within"); // below the test's folder
+    QTest::addColumn<bool>("isFolder");   // the target is a folder that stays one
+
+    QTest::newRow("missing folder") << "missing/chart.png" << false;
+    QTest::newRow("folder is a file") << "plain.txt/chart.svg" << false;
+    QTest::newRow("target is a folder") << "taken.png" << true;
+}
+
+void RecordWindowTest::aFailedSaveSaysSoAndLeavesNoFile()
+{
+    QFETCH(QString, within);
+    QFETCH(bool, isFolder);
+
+    Game game;
+    game.uses(3);
+    QTemporaryDir folder;
+    {
+        QFile plain(folder.filePath(QStringLiteral("plain.txt")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.write("kept");
+    }
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken.png")));
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    RecordWindow* record = game.openRecord();
+    const QString path = folder.filePath(within);
+    QVERIFY(!record->saveChartAs(path));
+
+    auto* message = record->findChild<QMessageBox*>(QStringLiteral("saveFailed"));
+    QVERIFY(message != nullptr);
+    QTRY_VERIFY(message->isVisible());
+    QVERIFY(message->text().startsWith(QStringLiteral("グラフを保存できませんでした。")));
+    QVERIFY2(message->text().contains(QDir::toNativeSeparators(path)), qPrintable(message->text()));
+    QCOMPARE(QFileInfo(path).isDir(), isFolder);
+    QVERIFY(isFolder || !QFileInfo::exists(path));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    QCOMPARE(fileBytes(folder.filePath(QStringLiteral("plain.txt"))), QByteArray("kept"));
+    message->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(record->findChild<QMessageBox*>(QStringLiteral("saveFailed")) == nullptr);
+}
+
+QTEST_MAIN(RecordWindowTest)
+#include "record_window_test.moc"
