@@ -13,14 +13,26 @@ ensure_packages() {
         echo "Missing packages: ${missing[*]} (install them with your system's package manager)" >&2
         return 1
     fi
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    local as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Missing packages: ${missing[*]} (as root: apt-get install ${missing[*]})" >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing: ${missing[*]}" >&2
+    # sudo starts apt-get with a clean environment, so the setting goes on
+    # apt-get's own command line.
+    local apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
     # A fresh machine has empty package lists.
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    "${apt[@]}" update -qq
+    "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# The everyday preset configures the tests too, so GoogleTest is part of the build.
-BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev fonts-ipafont-gothic qt6-svg-dev libgtest-dev)
-TEST_PACKAGES=(libbenchmark-dev xvfb xauth desktop-file-utils appstream dpkg-dev file)
+# What building and playing the game needs.
+PLAY_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev fonts-ipafont-gothic)
+# The dev preset configures the tests too, so GoogleTest is part of its build.
+BUILD_PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev)
+# lintian checks the .deb in the packaging tests.
+TEST_PACKAGES=(libbenchmark-dev xvfb xauth desktop-file-utils appstream dpkg-dev file lintian)

@@ -2,13 +2,12 @@
 # Builds the .deb from the build's CPack configuration into a throw-away
 # directory and checks its files, its control fields, its programs and, where
 # lintian is installed, what Debian's own checker says of it.
-#   check_deb.sh BUILD_DIR GAME_BINARY VERSION "ICON_SIZES" OPTIMISED(0|1)
+#   check_deb.sh BUILD_DIR GAME_BINARY VERSION "ICON_SIZES"
 set -euo pipefail
 build_dir=$1
 game_binary=$2
 version=$3
 read -r -a icon_sizes <<<"$4"
-optimised=$5
 app_id=io.github.plovant.Plovant
 programs=(plovant plovant-sim)
 
@@ -76,7 +75,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # others that the game does not need.
 depends=$(field Depends)
 names() { tr ',' '\n' <<<"$1" | sed 's/^ *//; s/ .*//'; }
-has_dependency() { names "$depends" | grep -qx "$1"; }
+has_dependency() { grep -qx "$1" <<<"$(names "$depends")"; }
 qt_libraries=$(readelf -d "$game_binary" | sed -n 's/.*Shared library: \[\(libQt6[A-Za-z]*\)\.so\.6\].*/\1/p')
 [ -n "$qt_libraries" ] || fail "the game links no Qt library?"
 for library in $qt_libraries; do
@@ -86,7 +85,7 @@ done
 if has_dependency qt6-qpa-plugins; then fail "Depends names qt6-qpa-plugins: $depends"; fi
 # The Japanese font the window is laid out for, and the Wayland plugin.
 for package in fonts-ipafont-gothic qt6-wayland; do
-    names "$(field Recommends)" | grep -qx "$package" || fail "Recommends lacks $package: '$(field Recommends)'"
+    grep -qx "$package" <<<"$(names "$(field Recommends)")" || fail "Recommends lacks $package: '$(field Recommends)'"
 done
 
 # dpkg shows the first line as the summary and every further line, after one
@@ -108,15 +107,12 @@ for program in "${programs[@]}"; do
     if grep -Eq '\((RPATH|RUNPATH)\)' <<<"$dynamic"; then
         fail "/usr/games/$program keeps a library path: $(grep -E 'R(UN)?PATH' <<<"$dynamic")"
     fi
-    # The hardening dpkg-buildflags gives: the stack protector, fortified
-    # libc calls (which need the optimiser) and a read-only GOT (relro and
-    # bind-now).
-    symbols=$(readelf --dyn-syms -W "$binary")
-    grep -q '__stack_chk_fail' <<<"$symbols" || fail "/usr/games/$program is built without the stack protector"
-    if [ "$optimised" = 1 ] && ! grep -q '__[a-z_]*_chk@' <<<"$symbols"; then
-        fail "/usr/games/$program calls no fortified libc function (_FORTIFY_SOURCE)"
-    fi
-    readelf -l -W "$binary" | grep -q GNU_RELRO || fail "/usr/games/$program is linked without relro"
+    # The hardening dpkg-buildflags gives that shows in every program: the
+    # stack protector and a read-only GOT (relro and bind-now). Fortified libc
+    # calls show only where a call's bounds are unknown when compiling.
+    grep -q '__stack_chk_fail' <<<"$(readelf --dyn-syms -W "$binary")" \
+        || fail "/usr/games/$program is built without the stack protector"
+    grep -q GNU_RELRO <<<"$(readelf -l -W "$binary")" || fail "/usr/games/$program is linked without relro"
     grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fail "/usr/games/$program is linked without -z now"
 done
 # The menu entry's command, run from the unpacked tree: the game has no way
@@ -137,11 +133,14 @@ if ! help=$("$root/usr/games/plovant-sim" --help 2>&1); then
 elif ! grep -q '^Usage: plovant-sim' <<<"$help"; then
     fail "the packaged plovant-sim --help prints no usage: $help"
 fi
+shown=$("$root/usr/games/plovant-sim" --version 2>&1) || fail "the packaged plovant-sim --version fails: $shown"
+[ "$shown" = "plovant-sim $version" ] || fail "the packaged plovant-sim --version shows '$shown'"
 
 # lintian, at its most particular, must find no error and no warning; its
 # informational notes are shown, and the README says why those remain. A
-# hardening note is a fault, except the fortified calls a build without the
-# optimiser cannot have.
+# hardening note is a fault too, except the one on fortified calls: lintian
+# gives it for a program whose every call to such a function was checked
+# when compiling (or, in a Debug build, not compiled fortified).
 if command -v lintian >/dev/null; then
     lintian_log=$out/lintian.log
     lintian_status=0
@@ -155,10 +154,7 @@ if command -v lintian >/dev/null; then
     while read -r line; do
         fail "lintian: $line"
     done < <(grep -E '^[EW]: ' "$lintian_log" || true)
-    hardening_notes=$(grep -E '^[A-Z]: .* hardening-no-' "$lintian_log" || true)
-    if [ "$optimised" != 1 ]; then
-        hardening_notes=$(grep -v ' hardening-no-fortify-functions' <<<"$hardening_notes" || true)
-    fi
+    hardening_notes=$(grep -E '^[A-Z]: .* hardening-no-' "$lintian_log" | grep -v ' hardening-no-fortify-functions' || true)
     while read -r line; do
         [ -z "$line" ] || fail "lintian: $line"
     done <<<"$hardening_notes"

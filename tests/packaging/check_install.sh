@@ -130,7 +130,7 @@ fi
 if [ ! -f "$doc_dir/changelog.gz" ]; then
     fail "no share/doc/plovant/changelog.gz"
 elif gzipped_alike "$doc_dir/changelog.gz"; then
-    first_line=$(gzip -dc "$doc_dir/changelog.gz" | head -n 1)
+    first_line=$(gzip -dc "$doc_dir/changelog.gz" | sed -n 1p)
     [ "${first_line%%;*}" = "plovant ($version) unstable" ] \
         || fail "the changelog's first entry is not version $version: $first_line"
     # dpkg-parsechangelog reads the trailer's date, as Debian's tools will.
