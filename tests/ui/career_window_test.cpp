@@ -3,14 +3,13 @@
 // raced in its race window and ended with End. Everything checked is read off
 // the windows.
 
+#include "game_start.h"
 #include "lane_table.h"
 #include "main_window.h"
 #include "modal_race_driver.h"
 #include "race_window.h"
 #include "random_source.h"
 #include "season_end.h"
-#include "shared_race.h"
-#include "window_meet_race.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -151,21 +150,18 @@ void CareerWindowTest::wholeCareerThroughTheWindows()
                                    ? qEnvironmentVariable("PLOVANT_CAREER_SEED").toUInt()
                                    : 6u; // a career with a win in it
     qInfo("career seed %u (PLOVANT_CAREER_SEED replays another)", seed);
-    // Start-up as the game does it: the main window, then the hidden race
-    // window whose one tick runs once the event loop does. Every race ticks
-    // as fast as the event loop allows.
-    SharedRace race;
+    // The game's own start-up, on a seeded source: the main window, then the
+    // hidden race window whose one tick runs once the event loop does. Every
+    // race ticks as fast as the event loop allows.
     plovant::SeededRandomSource random(seed);
-    TForm1 form(race, random);
+    GameStart game(random, 0);
+    TForm1& form = game.mainWindow();
     form_ = &form;
-    WindowMeetRace fastRaces(race, random, &form, 0);
-    form.setMeetRace(fastRaces);
-    TForm2 startUpRace(race, form.athlete(), form.random(), nullptr, 0);
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_VERIFY(startUpRace.finishShown());
-    QVERIFY(!startUpRace.isVisible());
+    QTRY_VERIFY(game.startUpRace()->finishShown());
+    QVERIFY(!game.startUpRace()->isVisible());
     QCOMPARE(shownDate(), (Date{1, 1, 1}));
 
     ModalRaceDriver driver;
@@ -279,6 +275,17 @@ void CareerWindowTest::wholeCareerThroughTheWindows()
     QCOMPARE(held[QStringLiteral("オリンピック")], int(wonNationalIn[4]) + int(wonNationalIn[8]));
     QCOMPARE(held[QStringLiteral("世界選手権")], int(wonNationalIn[6]) + int(wonNationalIn[10]));
     qInfo("%d uses, %zu races, %d wins", uses, driver.races.size(), wins);
+
+    // The record kept every day of the career and every meet with the place
+    // its race window showed.
+    const plovant::CareerHistory& history = form.history();
+    QCOMPARE(history.days().size(), std::size_t(uses + 1));
+    QCOMPARE(history.days().back().dayNumber, plovant::kCareerEndDayNumber);
+    QCOMPARE(history.meets().size(), driver.races.size());
+    for (std::size_t i = 0; i < driver.races.size(); ++i) {
+        QCOMPARE(QString::fromUtf8(plovant::meetOf(history.meets()[i].kind).meetName), driver.races[i].meetName);
+        QCOMPARE(QString::number(history.meets()[i].place) + QStringLiteral("位"), driver.races[i].place);
+    }
 
     // Over for good: the boxes still tick, the menu does nothing.
     const Screen atTheEnd = screen();

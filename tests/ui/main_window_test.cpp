@@ -1,6 +1,7 @@
 // The main window as the player sees it: its controls, the athlete it draws,
 // and what each use of the menu command shows.
 
+#include "game_start.h"
 #include "headless_race.h"
 #include "lane_table.h"
 #include "main_window.h"
@@ -8,8 +9,6 @@
 #include "race_window.h"
 #include "random_source.h"
 #include "season_end.h"
-#include "shared_race.h"
-#include "window_meet_race.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -56,11 +55,16 @@ private:
 
 // Draws of a known athlete: speed 4300, stamina 5300, technique 3000.
 const std::vector<std::int32_t> kKnownAthlete{100, 200, 300, 400, 500, 600};
+// The start-up race's draws for its one lane, which the athlete then takes.
+const std::vector<std::int32_t> kStartUpRace{0, 0, 0, 0, 0, 0, 0};
 
 enum class Input { Trigger, Click, AltA };
 
 struct Window {
-    explicit Window(std::vector<std::int32_t> script = kKnownAthlete) : random(std::move(script)), form(race, random) {}
+    explicit Window(std::vector<std::int32_t> script = kKnownAthlete)
+        : random(std::move(script)), game(random, 1), form(game.mainWindow())
+    {
+    }
 
     template <typename T = QWidget>
     T* find(const char* name) const
@@ -104,9 +108,10 @@ struct Window {
         }
     }
 
-    SharedRace race;
     ScriptedRandom random;
-    TForm1 form;
+    // The start-up main() runs; its race windows tick every millisecond.
+    GameStart game;
+    TForm1& form;
 };
 
 QString accessibleName(QWidget* widget)
@@ -169,12 +174,10 @@ struct FirstMeet {
 
 FirstMeet raceTheFirstMeet(bool waitForTheStartUpTick)
 {
-    SharedRace race;
     plovant::SeededRandomSource random(7);
-    TForm1 form(race, random);
-    WindowMeetRace fastRaces(race, random, &form, 1);
-    form.setMeetRace(fastRaces);
-    TForm2 startUpRace(race, form.athlete(), form.random(), nullptr, 1);
+    GameStart game(random, 1);
+    TForm1& form = game.mainWindow();
+    TForm2& startUpRace = *game.startUpRace();
     form.show();
     if (waitForTheStartUpTick)
         (void)QTest::qWaitFor([&startUpRace] { return startUpRace.finishShown(); });
@@ -188,7 +191,7 @@ FirstMeet raceTheFirstMeet(bool waitForTheStartUpTick)
     meet.forcedEnds = driver.forcedEnds;
     meet.races = driver.races.size();
     meet.place = driver.races.empty() ? QString() : driver.races[0].place;
-    meet.ticks = race.state().ticks;
+    meet.ticks = game.race().state().ticks;
     meet.startUpFinished = startUpRace.finishShown();
     meet.startUpPlace = startUpRace.rank();
     return meet;
@@ -436,7 +439,9 @@ void MainWindowTest::creationShowsTheDrawnAthlete()
     QFETCH(QList<int>, bars);
 
     Window window(draws);
-    QCOMPARE(window.random.asked(), (std::vector<std::int32_t>{2000, 2000, 2000, 2000, 2000, 2000}));
+    // The athlete's six draws, then the start-up race's one lane of rivals.
+    QCOMPARE(window.random.asked(), (std::vector<std::int32_t>{2000, 2000, 2000, 2000, 2000, 2000, 1000, 1000, 1000,
+                                                               46, 10, 1000, 1000}));
     QCOMPARE((QStringList{window.text("Label2"), window.text("Label3"), window.text("Label4"), window.text("Label5")}),
              numbers);
     QCOMPARE((QList<int>{window.find<QProgressBar>("ProgressBarsp")->value(),
@@ -580,11 +585,10 @@ void MainWindowTest::aMeetDayRacesInTheRaceWindowAndShowsThePlace()
     // Rivals with every draw at its top: the athlete cannot win, so the place
     // is what message line 1 reports.
     std::vector<std::int32_t> script = kKnownAthlete;
+    script.insert(script.end(), kStartUpRace.begin(), kStartUpRace.end());
     for (int lane = 0; lane < 4; ++lane)
         script.insert(script.end(), {999, 999, 999, 45, 0, 999, 999});
     Window window(script);
-    WindowMeetRace fastRaces(window.race, window.random, &window.form, 1);
-    window.form.setMeetRace(fastRaces);
     window.showActive();
     window.uses(6 * 30 + 18);
     QCOMPARE(window.date(), QStringLiteral("1/7/19"));
