@@ -1,7 +1,9 @@
-// The rules without a window: one race tick of an eight-lane race, a whole
-// career as the game plays it, and plovant-sim's careers on 1 to N threads.
+// The rules without a window: the race tick of an eight-lane race against its
+// floor (bench/tight_race_tick), whole careers as the game plays them, and
+// plovant-sim's careers on one thread against several.
 
 #include "athlete.h"
+#include "bench_main.h"
 #include "career.h"
 #include "headless_race.h"
 #include "lane_table.h"
@@ -12,12 +14,17 @@
 #include "race_setup.h"
 #include "race_tick.h"
 #include "random_source.h"
+#include "tight_race_tick.h"
 #include "training_plan.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -28,119 +35,405 @@ namespace {
 
 using namespace plovant;
 using plovant::bench::enterOlympicFinal;
+using plovant::bench::tightRaceTick;
+using Clock = std::chrono::steady_clock;
 
-// An Olympic final: the one eight-lane meet, in its first year.
-
-void BM_RaceTick(benchmark::State& state)
+double secondsSince(Clock::time_point from, Clock::time_point to)
 {
-    SeededRandomSource random(1);
-    Athlete athlete;
-    createAthlete(athlete, random);
-    enterOlympicFinal(athlete);
-    RaceState start;
-    raceSetup(start, athlete, random);
+    return std::chrono::duration<double>(to - from).count();
+}
 
-    // A finished race would make every later tick return at once, so the
-    // race starts over from the same set-up; the copy is a few hundred bytes
-    // once a race, next to the race's hundreds of ticks.
-    RaceState race = start;
-    NullRaceCanvas canvas;
+// Olympic finals, the one eight-lane meet, each set up from its own seed: a
+// few different races, so that no branch learns a single race by heart.
+struct RaceStart {
+    Athlete athlete;
+    RaceState race;
+};
+
+constexpr int kRaceStarts = 16;
+
+std::vector<RaceStart> olympicFinals(int count)
+{
+    std::vector<RaceStart> starts(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        RaceStart& start = starts[static_cast<std::size_t>(i)];
+        SeededRandomSource random(static_cast<std::uint32_t>(i + 1));
+        createAthlete(start.athlete, random);
+        enterOlympicFinal(start.athlete);
+        raceSetup(start.race, start.athlete, random);
+    }
+    return starts;
+}
+
+bool sameRace(const RaceState& a, const RaceState& b)
+{
+    static_assert(sizeof(LaneTable) == 12 * sizeof(LaneColumn), "the lane table is its columns alone");
+    return std::memcmp(&a.lanes, &b.lanes, sizeof(LaneTable)) == 0 && a.raceLength == b.raceLength
+           && a.athleteTired == b.athleteTired && a.staminaPercent == b.staminaPercent && a.lastLane == b.lastLane
+           && a.meetName == b.meetName && a.rank == b.rank && a.finished == b.finished && a.ticks == b.ticks
+           && a.bestProgress == b.bestProgress && a.ticksWithoutProgress == b.ticksWithoutProgress
+           && a.rescued == b.rescued;
+}
+
+// A floor that computed something else would be no floor: before anything
+// is timed, both ticks run a few hundred races of every meet side by side and
+// must leave the same race after every tick.
+bool floorLeavesWhatTheCoreLeaves()
+{
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+        SeededRandomSource random(seed);
+        Athlete athlete;
+        createAthlete(athlete, random);
+        const Meet& meet = kMeets[seed % kMeets.size()];
+        const MeetYear& row = meet.years[static_cast<std::size_t>(seed / kMeets.size()) % static_cast<std::size_t>(meet.yearCount)];
+        enterMeet(athlete, meet, row);
+        athlete.tired = static_cast<std::int32_t>(seed * 37 % 9000); // tired lanes run dry and stall
+        RaceState core;
+        raceSetup(core, athlete, random);
+        RaceState tight = core;
+        NullRaceCanvas canvas;
+        for (int tick = 0; tick < 20000 && !core.finished; ++tick) {
+            raceTick(core, athlete, canvas);
+            tightRaceTick(tight, athlete.stamina);
+            if (!sameRace(core, tight)) {
+                std::fprintf(stderr, "the floor's tick %d of seed %u differs from the core's\n", tick, seed);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The ticks of the race window's core alone: one after another, a race
+// started over from its set-up once it has finished. The copy is a few
+// hundred bytes once a race, next to the race's hundreds of ticks.
+template <class Tick>
+void tickRaces(benchmark::State& state, Tick tick)
+{
+    const std::vector<RaceStart> starts = olympicFinals(kRaceStarts);
+    std::size_t next = 0;
+    RaceState race = starts[next].race;
     std::int64_t races = 0;
     for (auto _ : state) {
-        raceTick(race, athlete, canvas);
+        tick(race, starts[next].athlete);
         if (race.finished) {
-            race = start;
+            next = (next + 1) % starts.size();
+            race = starts[next].race;
             ++races;
         }
     }
-    state.counters["lanes"] = static_cast<double>(start.lastLane + 1);
+    state.counters["lanes"] = static_cast<double>(race.lastLane + 1);
     if (races > 0)
         state.counters["ticks_per_race"] = static_cast<double>(state.iterations()) / static_cast<double>(races);
 }
+
+// The headless tick, as the simulator and the meets without a window run it.
+void BM_RaceTick(benchmark::State& state)
+{
+    NullRaceCanvas canvas;
+    tickRaces(state, [&](RaceState& race, const Athlete& athlete) { raceTick(race, athlete, canvas); });
+}
 BENCHMARK(BM_RaceTick);
 
-// Each box ticked with probability 1/2 each day, from a generator apart from
-// the game's, so the career's own draws are those of its seed.
-TrainingSelection coinFlipBoxes(std::mt19937& coin)
+// The same tick through the drawing interface, as the window calls it, with
+// a canvas that draws nothing: what the calls themselves cost.
+void BM_RaceTickThroughCanvas(benchmark::State& state)
 {
-    TrainingSelection boxes{};
-    for (bool& box : boxes)
-        box = (coin() & 1U) != 0;
-    return boxes;
+    NullRaceCanvas nothing;
+    RaceCanvas& canvas = nothing;
+    benchmark::DoNotOptimize(&canvas);
+    tickRaces(state, [&](RaceState& race, const Athlete& athlete) { raceTick(race, athlete, canvas); });
+}
+BENCHMARK(BM_RaceTickThroughCanvas);
+
+void BM_RaceTickFloor(benchmark::State& state)
+{
+    tickRaces(state, [](RaceState& race, const Athlete& athlete) { tightRaceTick(race, athlete.stamina); });
+}
+BENCHMARK(BM_RaceTickFloor);
+
+// The core's tick and the floor in turns, a whole race each, the one first
+// and then the other, so both see the same moments of a shared machine. The
+// time is the core's per race; the per-tick times and their ratio are
+// counters.
+void BM_RaceTickAgainstFloor(benchmark::State& state)
+{
+    const std::vector<RaceStart> starts = olympicFinals(kRaceStarts);
+    NullRaceCanvas canvas;
+    double coreSeconds = 0;
+    double floorSeconds = 0;
+    std::int64_t ticks = 0;
+    std::size_t next = 0;
+    bool floorFirst = false;
+    for (auto _ : state) {
+        const RaceStart& start = starts[next];
+        next = (next + 1) % starts.size();
+        RaceState core = start.race;
+        RaceState tight = start.race;
+        const auto runCore = [&] {
+            const Clock::time_point before = Clock::now();
+            while (!core.finished)
+                raceTick(core, start.athlete, canvas);
+            const double seconds = secondsSince(before, Clock::now());
+            coreSeconds += seconds;
+            return seconds;
+        };
+        const auto runFloor = [&] {
+            const Clock::time_point before = Clock::now();
+            while (!tight.finished)
+                tightRaceTick(tight, start.athlete.stamina);
+            floorSeconds += secondsSince(before, Clock::now());
+        };
+        double seconds = 0;
+        if (floorFirst) {
+            runFloor();
+            seconds = runCore();
+        } else {
+            seconds = runCore();
+            runFloor();
+        }
+        floorFirst = !floorFirst;
+        benchmark::DoNotOptimize(core.rank);
+        benchmark::DoNotOptimize(tight.rank);
+        state.SetIterationTime(seconds);
+        ticks += core.ticks;
+    }
+    state.counters["tick_ns"] = coreSeconds / static_cast<double>(ticks) * 1e9;
+    state.counters["floor_ns"] = floorSeconds / static_cast<double>(ticks) * 1e9;
+    state.counters["ratio"] = coreSeconds / floorSeconds;
+}
+BENCHMARK(BM_RaceTickAgainstFloor)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A meet's race on the floor's tick, for a career that differs from the
+// game's only there.
+class FloorMeetRace final : public MeetRace {
+public:
+    FloorMeetRace(RaceState& race, RandomSource& random) : race_(race), random_(random) {}
+    std::int32_t raceMeet(const Athlete& athlete) override
+    {
+        raceSetup(race_, athlete, random_);
+        while (!race_.finished)
+            tightRaceTick(race_, athlete.stamina);
+        return race_.rank;
+    }
+
+private:
+    RaceState& race_;
+    RandomSource& random_;
+};
+
+// The player of a benchmark career: each box ticked with probability 1/2
+// each day, from a generator apart from the game's, so the career's own
+// draws are those of its seed; or no box at all, plovant-sim's default plan.
+enum class Plan { CoinFlips, NoBoxes };
+
+class Player {
+public:
+    Player(Plan plan, std::uint32_t seed) : plan_(plan), coin_(seed) {}
+
+    // One draw a day gives all eight boxes: the player's own cost stays
+    // small next to the day it plays.
+    TrainingSelection boxes()
+    {
+        TrainingSelection boxes{};
+        if (plan_ == Plan::NoBoxes)
+            return boxes;
+        const auto bits = static_cast<std::uint32_t>(coin_());
+        for (std::size_t box = 0; box < boxes.size(); ++box)
+            boxes[box] = ((bits >> box) & 1U) != 0;
+        return boxes;
+    }
+
+private:
+    Plan plan_;
+    std::mt19937 coin_;
+};
+
+struct CareerCounts {
+    std::int64_t days = 0;
+    std::int64_t meets = 0;
+};
+
+// A whole career as the game starts and plays it: the athlete, the hidden
+// start-up race, then every day to the end. `Race` runs the meets.
+template <class Race>
+std::int32_t playWholeCareer(std::uint32_t seed, Plan plan, CareerCounts& counts)
+{
+    SeededRandomSource random(seed);
+    Player player(plan, seed);
+    Athlete athlete;
+    createAthlete(athlete, random);
+    RaceState race;
+    runStartupRace(race, athlete, random);
+    Race meetRace(race, random);
+    while (athlete.menuEnabled) {
+        const DayOutcome outcome = playDay(athlete, player.boxes(), meetRace);
+        ++counts.days;
+        if (outcome.meet != nullptr)
+            ++counts.meets;
+    }
+    return athlete.wins;
+}
+
+void countCareers(benchmark::State& state, const CareerCounts& counts)
+{
+    const auto careers = static_cast<double>(state.iterations());
+    state.counters["days_per_career"] = static_cast<double>(counts.days) / careers;
+    state.counters["meets_per_career"] = static_cast<double>(counts.meets) / careers;
+    state.counters["careers_per_s"] = benchmark::Counter(careers, benchmark::Counter::kIsRate);
 }
 
 void BM_HeadlessCareer(benchmark::State& state)
 {
+    const auto plan = static_cast<Plan>(state.range(0));
     std::uint32_t seed = 1;
-    std::int64_t days = 0;
-    std::int64_t meets = 0;
-    for (auto _ : state) {
-        SeededRandomSource random(seed);
-        std::mt19937 coin(seed);
-        ++seed;
-        // As the game starts: the athlete, then the hidden start-up race.
-        Athlete athlete;
-        createAthlete(athlete, random);
-        RaceState race;
-        runStartupRace(race, athlete, random);
-        HeadlessMeetRace meetRace(race, random);
-        while (athlete.menuEnabled) {
-            const DayOutcome outcome = playDay(athlete, coinFlipBoxes(coin), meetRace);
-            ++days;
-            if (outcome.meet != nullptr)
-                ++meets;
-        }
-        benchmark::DoNotOptimize(athlete.wins);
-    }
-    const auto careers = static_cast<double>(state.iterations());
-    state.counters["days_per_career"] = static_cast<double>(days) / careers;
-    state.counters["meets_per_career"] = static_cast<double>(meets) / careers;
-    state.counters["careers_per_s"] = benchmark::Counter(careers, benchmark::Counter::kIsRate);
+    CareerCounts counts;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(playWholeCareer<HeadlessMeetRace>(seed++, plan, counts));
+    countCareers(state, counts);
 }
-BENCHMARK(BM_HeadlessCareer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessCareer)
+    ->ArgName("no_boxes")
+    ->Arg(static_cast<int>(Plan::CoinFlips))
+    ->Arg(static_cast<int>(Plan::NoBoxes))
+    ->Unit(benchmark::kMillisecond);
 
-// plovant-sim --careers with its default plan (no box ticked), the same
-// careers for every thread count so the times compare directly.
-// Enough blocks of seeds that the last ones handed out leave few threads idle.
-constexpr std::uint64_t kSimCareers = 6000;
-
-void BM_SimCareers(benchmark::State& state)
+// The same careers with the floor's tick in their meets, in turns with the
+// game's own; the time is the game's, the floor's and the ratio are counters.
+void BM_CareerAgainstFloor(benchmark::State& state)
 {
-    const auto threads = static_cast<unsigned>(state.range(0));
+    const auto plan = static_cast<Plan>(state.range(0));
+    std::uint32_t seed = 1;
+    CareerCounts counts;
+    CareerCounts floorCounts;
+    double coreSeconds = 0;
+    double floorSeconds = 0;
+    bool floorFirst = false;
+    for (auto _ : state) {
+        std::int32_t wins = 0;
+        const auto runCore = [&] {
+            const Clock::time_point before = Clock::now();
+            wins = playWholeCareer<HeadlessMeetRace>(seed, plan, counts);
+            const double seconds = secondsSince(before, Clock::now());
+            coreSeconds += seconds;
+            return seconds;
+        };
+        std::int32_t floorWins = 0;
+        const auto runFloor = [&] {
+            const Clock::time_point before = Clock::now();
+            floorWins = playWholeCareer<FloorMeetRace>(seed, plan, floorCounts);
+            floorSeconds += secondsSince(before, Clock::now());
+        };
+        double seconds = 0;
+        if (floorFirst) {
+            runFloor();
+            seconds = runCore();
+        } else {
+            seconds = runCore();
+            runFloor();
+        }
+        floorFirst = !floorFirst;
+        if (wins != floorWins) {
+            state.SkipWithError("a career on the floor's tick ended differently");
+            return;
+        }
+        ++seed;
+        state.SetIterationTime(seconds);
+    }
+    countCareers(state, counts);
+    state.counters["floor_ms"] = floorSeconds / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["ratio"] = coreSeconds / floorSeconds;
+}
+BENCHMARK(BM_CareerAgainstFloor)
+    ->ArgName("no_boxes")
+    ->Arg(static_cast<int>(Plan::NoBoxes))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// plovant-sim --careers with its default plan (no box ticked) on one thread
+// and on `threads` threads, in turns, the order swapped every round; each
+// thread plays the same number of careers. The median of the rounds' ratios
+// is the figure: a single timing of each would catch a busy moment of the
+// machine on one side alone.
+std::uint64_t g_careersPerThread = 400;
+
+double careersPerSecond(unsigned threads)
+{
     const sim::PlanFactory makePlan = [](std::uint32_t) {
         return std::make_unique<sim::FixedPlan>(TrainingSelection{});
     };
-    for (auto _ : state) {
-        const sim::CareerSummary summary = sim::playCareers(1, kSimCareers, makePlan, threads);
-        benchmark::DoNotOptimize(&summary);
-    }
-    state.counters["threads"] = static_cast<double>(threads);
-    state.counters["careers_per_s"] = benchmark::Counter(static_cast<double>(kSimCareers) * static_cast<double>(state.iterations()),
-                                                         benchmark::Counter::kIsRate);
+    const std::uint64_t careers = g_careersPerThread * threads;
+    const Clock::time_point before = Clock::now();
+    const sim::CareerSummary summary = sim::playCareers(1, careers, makePlan, threads);
+    const double seconds = secondsSince(before, Clock::now());
+    benchmark::DoNotOptimize(&summary);
+    return static_cast<double>(careers) / seconds;
 }
 
-std::vector<int> threadCounts()
+double medianOf(std::vector<double> values)
 {
-    const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-    std::vector<int> counts;
-    for (int threads = 1; threads <= cores; ++threads)
-        counts.push_back(threads);
-    return counts;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void BM_SimThreadScaling(benchmark::State& state)
+{
+    const auto threads = static_cast<unsigned>(state.range(0));
+    std::vector<double> ratios;
+    std::vector<double> oneRates;
+    std::vector<double> manyRates;
+    bool oneFirst = true;
+    for (auto _ : state) {
+        double one = 0;
+        double many = 0;
+        if (oneFirst) {
+            one = careersPerSecond(1);
+            many = careersPerSecond(threads);
+        } else {
+            many = careersPerSecond(threads);
+            one = careersPerSecond(1);
+        }
+        oneFirst = !oneFirst;
+        oneRates.push_back(one);
+        manyRates.push_back(many);
+        ratios.push_back(many / one);
+    }
+    state.counters["threads"] = static_cast<double>(threads);
+    state.counters["rounds"] = static_cast<double>(ratios.size());
+    state.counters["one_thread_careers_per_s"] = medianOf(oneRates);
+    state.counters["careers_per_s"] = medianOf(manyRates);
+    state.counters["median_ratio"] = medianOf(ratios);
+    state.counters["min_ratio"] = *std::min_element(ratios.begin(), ratios.end());
+    state.counters["max_ratio"] = *std::max_element(ratios.begin(), ratios.end());
+}
+
+// PLOVANT_BENCH_THREADS caps the threads on a machine shared with others;
+// by default every core takes part.
+unsigned scalingThreads()
+{
+    const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+    if (const char* asked = std::getenv("PLOVANT_BENCH_THREADS")) {
+        const long threads = std::strtol(asked, nullptr, 10);
+        if (threads >= 1)
+            return static_cast<unsigned>(std::min<long>(threads, cores));
+    }
+    return cores;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    auto* sim = benchmark::RegisterBenchmark("BM_SimCareers", BM_SimCareers);
-    for (const int threads : threadCounts())
-        sim->Arg(threads);
-    sim->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    const bool smoke = plovant::bench::takeSmokeFlag(argc, argv);
+    if (!floorLeavesWhatTheCoreLeaves())
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    if (smoke)
+        g_careersPerThread = 4;
+    benchmark::RegisterBenchmark("BM_SimThreadScaling", BM_SimThreadScaling)
+        ->Arg(static_cast<int>(smoke ? std::min(2U, scalingThreads()) : scalingThreads()))
+        ->Iterations(smoke ? 1 : 7)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    return plovant::bench::runBenchmarks(argc, argv, smoke);
 }

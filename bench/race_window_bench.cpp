@@ -1,15 +1,23 @@
-// The race window's tick as the timer runs it: the pool copied to the back
-// buffer, the sprites masked onto it, the place and stamina shown and the
-// back buffer copied to the front image. Its floor is the two whole-surface
-// copies alone, measured in the same run.
+// The race window's tick as the timer runs it, alone and with the repaint it
+// causes, against a peer: the smallest window we would write for the same
+// picture (bench/peer_race_window), driven by the same races. The parts of
+// a tick and the two whole-surface copies it once made are timed too.
+//
+// plovant-bench-race-window measures on the offscreen platform, the same on
+// every machine; plovant-bench-race-window-xcb measures the same on the X
+// display in DISPLAY, where the repaint also waits for the X server, and
+// says so and skips (exit 77) when there is none.
 
 #include "athlete.h"
 #include "lane_table.h"
 #include "meets.h"
+#include "bench_main.h"
 #include "olympic_final.h"
+#include "peer_race_window.h"
 #include "pixel_image.h"
-#include "race_window.h"
+#include "race_setup.h"
 #include "race_tick.h"
+#include "race_window.h"
 #include "random_source.h"
 #include "shared_race.h"
 
@@ -19,10 +27,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -36,6 +51,86 @@ constexpr std::size_t kSurfaceBytes = std::size_t{601} * 401 * 4;
 
 // The timer must never fire on its own: the benchmark calls the tick.
 constexpr int kTimerOutOfTheWay = 1000 * 60 * 60;
+
+#ifdef PLOVANT_BENCH_ON_DISPLAY
+constexpr bool kOnDisplay = true;
+#else
+constexpr bool kOnDisplay = false;
+#endif
+
+// What a tick asks for reaches the screen: the paint and the backing
+// store's flush run in the event loop; on a display the round trip to the X
+// server then waits until the server has taken all of it.
+void repaint()
+{
+    QApplication::processEvents();
+    if (kOnDisplay)
+        QGuiApplication::sync();
+}
+
+double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The X server's own CPU time so far, from the kernel's accounting of its
+// process, or a negative number when no X server process can be read.
+class XServerCpu {
+public:
+    XServerCpu()
+    {
+        if (!kOnDisplay)
+            return;
+        DIR* proc = opendir("/proc");
+        if (proc == nullptr)
+            return;
+        while (const dirent* entry = readdir(proc)) {
+            const std::string pid = entry->d_name;
+            if (pid.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            if (std::FILE* comm = std::fopen(("/proc/" + pid + "/comm").c_str(), "r")) {
+                char name[64] = {};
+                if (std::fgets(name, sizeof name, comm) != nullptr) {
+                    const std::string command = std::string(name).substr(0, std::strcspn(name, "\n"));
+                    if (command == "Xvfb" || command == "Xorg" || command == "X" || command == "Xwayland")
+                        statPath_ = "/proc/" + pid + "/stat";
+                }
+                std::fclose(comm);
+            }
+            if (!statPath_.empty())
+                break;
+        }
+        closedir(proc);
+    }
+
+    bool found() const { return !statPath_.empty(); }
+
+    double seconds() const
+    {
+        if (statPath_.empty())
+            return -1;
+        std::FILE* stat = std::fopen(statPath_.c_str(), "r");
+        if (stat == nullptr)
+            return -1;
+        char line[1024] = {};
+        const bool read = std::fgets(line, sizeof line, stat) != nullptr;
+        std::fclose(stat);
+        // Fields 14 and 15, user and system time, come after the command in
+        // parentheses, which may itself hold spaces.
+        const char* rest = read ? std::strrchr(line, ')') : nullptr;
+        unsigned long user = 0;
+        unsigned long system = 0;
+        if (rest == nullptr
+            || std::sscanf(rest + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system) != 2)
+            return -1;
+        return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+
+private:
+    std::string statPath_;
+};
 
 
 // Counts the paints of one widget, to tell how often a tick repaints it.
@@ -68,7 +163,7 @@ public:
         window_.reset();
         window_ = std::make_unique<TForm2>(race_, athlete_, random_, nullptr, kTimerOutOfTheWay);
         window_->show();
-        QApplication::processEvents();
+        repaint();
         if (auto* bar = window_->findChild<QProgressBar*>(QStringLiteral("ProgressBar1")))
             bar->installEventFilter(&staminaBarPaints_);
     }
@@ -78,6 +173,8 @@ public:
 
     TForm2& window() { return *window_; }
     const RaceState& race() const { return race_.state(); }
+    // One race tick, as the window's timer gives it.
+    void tick() { window_->Timer1Timer(); }
 
 private:
     PaintCounter staminaBarPaints_; // outlives every window it watches
@@ -171,14 +268,14 @@ void BM_DrawnTick(benchmark::State& state)
 }
 BENCHMARK(BM_DrawnTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The same tick with the repaint it asks for: the front image onto the
-// window's backing store (the offscreen platform's, so no display's cost).
+// The same tick with the repaint it asks for: the changed cells of the front
+// image onto the window's backing store, and on a display to the X server.
 void BM_DrawnTickRepainted(benchmark::State& state)
 {
     RaceWindows windows;
     for (auto _ : state) {
-        windows.window().Timer1Timer();
-        QApplication::processEvents();
+        windows.tick();
+        repaint();
         if (windows.race().finished) {
             state.PauseTiming();
             windows.next();
@@ -187,6 +284,108 @@ void BM_DrawnTickRepainted(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DrawnTickRepainted)->Unit(benchmark::kMicrosecond);
+
+// The peer window on races of its own, drawn from the same seed, athlete and
+// set-ups as RaceWindows', so that both show the same sprites tick by tick.
+class PeerRaces {
+public:
+    PeerRaces() : random_(1)
+    {
+        createAthlete(athlete_, random_);
+        enterOlympicFinal(athlete_);
+        // Beside the race window on a display, not over it.
+        window_.move(202, 540);
+        window_.show();
+        repaint();
+        next();
+    }
+
+    void next() { raceSetup(race_, athlete_, random_); }
+    void tick() { raceTick(race_, athlete_, window_); }
+    const RaceState& race() const { return race_; }
+
+private:
+    SeededRandomSource random_;
+    Athlete athlete_;
+    RaceState race_;
+    bench::PeerRaceWindow window_;
+};
+
+// The peer's tick with the repaint it asks for.
+void BM_PeerTickRepainted(benchmark::State& state)
+{
+    PeerRaces peer;
+    for (auto _ : state) {
+        peer.tick();
+        repaint();
+        if (peer.race().finished)
+            peer.next();
+    }
+}
+BENCHMARK(BM_PeerTickRepainted)->Unit(benchmark::kMicrosecond);
+
+// The race window's repainted tick and the peer's in turns, the order
+// swapped every tick, so both see the same moments of a shared machine. The
+// time is the race window's; the peer's, the ratio and the CPU times (the
+// process's, and the X server's on a display) are counters.
+void BM_RepaintedTickAgainstPeer(benchmark::State& state)
+{
+    RaceWindows windows;
+    PeerRaces peer;
+    const XServerCpu server;
+    struct Side {
+        double wall = 0;
+        double cpu = 0;
+        double serverCpu = 0;
+    };
+    Side game;
+    Side peerSide;
+    const auto timed = [&server](Side& side, auto&& tick) {
+        const double serverBefore = server.seconds();
+        const double cpuBefore = processCpuSeconds();
+        const Clock::time_point before = Clock::now();
+        tick();
+        repaint();
+        const double wall = secondsSince(before, Clock::now());
+        side.wall += wall;
+        side.cpu += processCpuSeconds() - cpuBefore;
+        side.serverCpu += server.seconds() - serverBefore;
+        return wall;
+    };
+    bool peerFirst = false;
+    for (auto _ : state) {
+        double wall = 0;
+        if (peerFirst) {
+            timed(peerSide, [&] { peer.tick(); });
+            wall = timed(game, [&] { windows.tick(); });
+        } else {
+            wall = timed(game, [&] { windows.tick(); });
+            timed(peerSide, [&] { peer.tick(); });
+        }
+        peerFirst = !peerFirst;
+        state.SetIterationTime(wall);
+        if (windows.race().finished != peer.race().finished) {
+            state.SkipWithError("the race window and the peer ran different races");
+            return;
+        }
+        if (windows.race().finished) {
+            windows.next();
+            peer.next();
+            repaint();
+        }
+    }
+    const auto ticks = static_cast<double>(state.iterations());
+    state.counters["peer_us"] = peerSide.wall / ticks * 1e6;
+    state.counters["ratio"] = game.wall / peerSide.wall;
+    state.counters["cpu_us"] = game.cpu / ticks * 1e6;
+    state.counters["peer_cpu_us"] = peerSide.cpu / ticks * 1e6;
+    state.counters["cpu_ratio"] = game.cpu / peerSide.cpu;
+    if (server.found()) {
+        state.counters["server_cpu_us"] = game.serverCpu / ticks * 1e6;
+        state.counters["peer_server_cpu_us"] = peerSide.serverCpu / ticks * 1e6;
+    }
+}
+BENCHMARK(BM_RepaintedTickAgainstPeer)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Where a tick's time goes beyond its floor, by the window's own drawing
 // operations. The pool with all eight sprites on it, frames and places as a
@@ -255,14 +454,18 @@ BENCHMARK(BM_TwoSurfaceCopies)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    // Measured headless, the same on every machine.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool smoke = plovant::bench::takeSmokeFlag(argc, argv);
+    if (kOnDisplay) {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || *display == '\0') {
+            std::puts("no X display (DISPLAY is not set): the race window's benchmarks on xcb are skipped");
+            return plovant::bench::kSkipped;
+        }
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        // Measured headless, the same on every machine.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return plovant::bench::runBenchmarks(argc, argv, smoke);
 }

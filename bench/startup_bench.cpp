@@ -3,6 +3,8 @@
 // Each run is a fresh process; the two kinds take turns in random order so
 // that a slow moment of the machine does not fall on one of them alone.
 
+#include "bench_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -110,24 +112,21 @@ void startUp(benchmark::State& state, const char* program)
     state.counters["vmhwm_at_paint_kb"] = static_cast<double>(last.peakAtPaintKilobytes);
 }
 
-constexpr int kRuns = 20;
-
 void BM_StartupGame(benchmark::State& state)
 {
     startUp(state, "plovant-bench-startup-game");
 }
-BENCHMARK(BM_StartupGame)->UseManualTime()->Iterations(1)->Repetitions(kRuns)->Unit(benchmark::kMillisecond);
 
 void BM_StartupBare(benchmark::State& state)
 {
     startUp(state, "plovant-bench-startup-bare");
 }
-BENCHMARK(BM_StartupBare)->UseManualTime()->Iterations(1)->Repetitions(kRuns)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const bool smoke = plovant::bench::takeSmokeFlag(argc, argv);
     // The windows are measured headless unless a platform is asked for.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     g_benchDir = executableDir();
@@ -138,7 +137,7 @@ int main(int argc, char** argv)
     // should pay for that in its timed runs.
     try {
         for (const char* program : {"plovant-bench-startup-game", "plovant-bench-startup-bare"}) {
-            for (int warmUp = 0; warmUp < 2; ++warmUp)
+            for (int warmUp = 0; warmUp < (smoke ? 0 : 2); ++warmUp)
                 runOnce(g_benchDir + "/" + program);
         }
     } catch (const std::exception& error) {
@@ -146,14 +145,15 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    const int runs = smoke ? 1 : 20;
+    benchmark::RegisterBenchmark("BM_StartupGame", BM_StartupGame)
+        ->UseManualTime()->Iterations(1)->Repetitions(runs)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_StartupBare", BM_StartupBare)
+        ->UseManualTime()->Iterations(1)->Repetitions(runs)->Unit(benchmark::kMillisecond);
+
     std::vector<char*> args(argv, argv + argc);
     static char interleave[] = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, interleave);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    args.push_back(nullptr);
+    return plovant::bench::runBenchmarks(static_cast<int>(args.size()) - 1, args.data(), smoke);
 }

@@ -10,7 +10,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     setUpApplication();
-    GameStart game;
+    plovant::ClockRandomSource random;
+    GameStart game(random);
     quitAfterFirstPaint(game.mainWindow());
     game.mainWindow().show();
     return QApplication::exec();
