@@ -1,0 +1,171 @@
+#pragma once
+
+// plovant-sim run as a real process with its standard output on any file
+// descriptor (/dev/full, a pipe nobody reads, a file opened without
+// truncating it), an extra descriptor 3, and a changed environment: what a
+// shell can do to a program and QProcess cannot. Linux only.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace plovant::sim::test {
+
+struct ProcessSetup {
+    std::vector<std::string> args;   // argv[0] first
+    int standardOutput = -1;         // -1: captured into ProcessResult::out
+    int descriptor3 = -1;            // given to the program as fd 3 when set
+    std::vector<std::pair<std::string, std::string>> environment; // set
+    std::vector<std::string> unset;
+    int timeoutMs = 60000;
+};
+
+struct ProcessResult {
+    int status = -1;      // exit status; -1 when killed by a signal or timed out
+    int signal = 0;
+    bool timedOut = false;
+    std::string out;
+    std::string err;
+};
+
+inline ProcessResult runProcess(const ProcessSetup& setup)
+{
+    ProcessResult result;
+    int outPipe[2] = {-1, -1};
+    int errPipe[2] = {-1, -1};
+    if ((setup.standardOutput < 0 && ::pipe2(outPipe, O_CLOEXEC) != 0) || ::pipe2(errPipe, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        return result;
+    }
+    std::vector<char*> argv;
+    for (const std::string& arg : setup.args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(setup.standardOutput >= 0 ? setup.standardOutput : outPipe[1], STDOUT_FILENO);
+        ::dup2(errPipe[1], STDERR_FILENO);
+        if (setup.descriptor3 >= 0)
+            ::dup2(setup.descriptor3, 3);
+        for (const auto& [name, value] : setup.environment)
+            ::setenv(name.c_str(), value.c_str(), 1);
+        for (const std::string& name : setup.unset)
+            ::unsetenv(name.c_str());
+        std::signal(SIGPIPE, SIG_DFL);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    if (outPipe[1] >= 0)
+        ::close(outPipe[1]);
+    ::close(errPipe[1]);
+    if (pid < 0) {
+        ADD_FAILURE() << "fork: " << std::strerror(errno);
+        return result;
+    }
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(setup.timeoutMs);
+    std::vector<pollfd> open;
+    if (outPipe[0] >= 0)
+        open.push_back({outPipe[0], POLLIN, 0});
+    open.push_back({errPipe[0], POLLIN, 0});
+    while (!open.empty()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            result.timedOut = true;
+            ::kill(pid, SIGKILL);
+            break;
+        }
+        if (::poll(open.data(), open.size(), static_cast<int>(left.count())) < 0 && errno != EINTR)
+            break;
+        for (std::size_t i = 0; i < open.size();) {
+            if (open[i].revents == 0) {
+                ++i;
+                continue;
+            }
+            char chunk[65536];
+            const ssize_t got = ::read(open[i].fd, chunk, sizeof chunk);
+            if (got > 0) {
+                (open[i].fd == errPipe[0] ? result.err : result.out).append(chunk, static_cast<std::size_t>(got));
+                ++i;
+            } else {
+                open.erase(open.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        }
+    }
+    if (outPipe[0] >= 0)
+        ::close(outPipe[0]);
+    ::close(errPipe[0]);
+    int wstatus = 0;
+    ::waitpid(pid, &wstatus, 0);
+    if (!result.timedOut && WIFEXITED(wstatus))
+        result.status = WEXITSTATUS(wstatus);
+    else if (WIFSIGNALED(wstatus))
+        result.signal = WTERMSIG(wstatus);
+    return result;
+}
+
+// A small file system mounted on a folder for one test, taken away again
+// at its end. Mounting needs privileges that a build machine may not give
+// (no root, a container without the capability): mounted() then is false
+// and why() says why, for the test to skip.
+class SmallFileSystem {
+public:
+    SmallFileSystem(const std::string& folder, const std::string& size) : folder_(folder)
+    {
+        const std::string options = "size=" + size;
+        if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0)
+            mounted_ = true;
+        else
+            why_ = std::string("cannot mount a small file system here: ") + std::strerror(errno);
+    }
+    ~SmallFileSystem()
+    {
+        if (mounted_)
+            ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+    bool mounted() const { return mounted_; }
+    const std::string& why() const { return why_; }
+
+private:
+    std::string folder_;
+    bool mounted_ = false;
+    std::string why_;
+};
+
+// Makes a mounted folder read-only, even for root.
+inline bool remountReadOnly(const std::string& folder)
+{
+    return ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+// Fills the file system holding `folder` to the last byte.
+inline void fillUp(const std::string& folder)
+{
+    const std::string path = folder + "/filler";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << std::strerror(errno);
+    const std::string block(4096, 'f');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    while (::write(fd, block.data(), 1) > 0) {
+    }
+    ::close(fd);
+}
+
+} // namespace plovant::sim::test
