@@ -1,6 +1,8 @@
 // The command line and plan files: every kind of bad input stops the program
 // with status 2 and one line on stderr before anything is played or written.
 
+#include "career_runner.h"
+#include "career_summary.h"
 #include "sim_options.h"
 #include "sim_test_support.h"
 #include "training_plan.h"
@@ -100,6 +102,9 @@ const BadInput kBadInputs[] = {
     {"chart_unwritable", {"--chart", "@DIR/no/such/folder/c.svg"}, nullptr, "cannot write the file"},
     {"chart_unwritable_after_a_trace", {"--trace", "@DIR/t.jsonl", "--chart", "@DIR/no/such/folder/c.png"}, nullptr,
      "--chart"},
+    {"help_with_a_value", {"--help=all"}, nullptr, "--help takes no value"},
+    {"version_with_a_value", {"--version=2"}, nullptr, "--version takes no value"},
+    {"unknown_option_with_a_newline", {"--fast\nx"}, nullptr, "unknown option --fast\\x0ax"},
     {"plan_missing", {"--plan", "@DIR/none.txt"}, nullptr, "cannot read the file"},
     {"plan_is_a_folder", {"--plan", "@DIR"}, nullptr, "cannot read the file"},
     {"plan_line_of_one_word", {"--plan", "@PLAN"}, "1/1/2 1\n# rest\n1/2/1\n", "line 3: expected \"YEAR/MONTH/DAY LIST\""},
@@ -116,6 +121,8 @@ const BadInput kBadInputs[] = {
     {"plan_box_above_seven", {"--plan", "@PLAN"}, "1/1/2 1\n1/1/9 9\n", "line 2: box \"9\""},
     {"plan_dates_out_of_order", {"--plan", "@PLAN"}, "1/1/5 1\n# then\n1/1/4 2\n", "line 3: 1/1/4 does not come after 1/1/5 of line 1"},
     {"plan_date_repeated", {"--plan", "@PLAN"}, "2/3/4 1\n2/3/4 2\n", "line 2: 2/3/4 does not come after"},
+    {"plan_byte_order_mark_twice", {"--plan", "@PLAN"}, "\xef\xbb\xbf\xef\xbb\xbf" "1/1/2 1\n", "got \"\\xef\\xbb\\xbf1/1/2\""},
+    {"plan_line_not_utf8", {"--plan", "@PLAN"}, "1/1/2 1\n1/1/3 \xff\x1b\n", "line 2: box \"\\xff\\x1b\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, BadInputTest, testing::ValuesIn(kBadInputs),
@@ -132,6 +139,47 @@ TEST(HelpTest, DocumentsEveryOptionThePlanFileAndTheTraceOnStandardOutput)
                                  "raceLength/400", "Exit status"})
             EXPECT_NE(run.out.find(word), std::string::npos) << word;
     }
+}
+
+// The spellings an entry of the help's option list starts with: "  --seed N
+// text" gives --seed, "  -h, --help  text" gives -h and --help.
+std::vector<std::string> helpEntries(const std::string& help)
+{
+    std::vector<std::string> spellings;
+    for (const std::string& line : splitLines(help)) {
+        if (line.rfind("  -", 0) != 0)
+            continue;
+        std::string_view rest = std::string_view(line).substr(2);
+        while (!rest.empty() && rest.front() == '-') {
+            const std::size_t end = rest.find_first_of(" ,");
+            spellings.emplace_back(rest.substr(0, end));
+            if (end == std::string_view::npos || rest.substr(end, 2) != ", ")
+                break;
+            rest.remove_prefix(end + 2);
+        }
+    }
+    std::sort(spellings.begin(), spellings.end());
+    return spellings;
+}
+
+// Each option the command line takes has its own entry in the help, and the
+// help lists no option the command line does not take.
+TEST(HelpTest, ListsEachOptionOfTheCommandLineAsAnEntryOfItsOwn)
+{
+    std::vector<std::string> taken = optionNames();
+    std::sort(taken.begin(), taken.end());
+    EXPECT_EQ(helpEntries(helpText()), taken);
+}
+
+TEST(VersionTest, PrintsTheProgramAndItsVersionAndNothingElse)
+{
+    const SimRun run = runSimWith({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, versionText());
+    EXPECT_EQ(run.out.rfind("plovant-sim ", 0), 0u) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '.'), 2) << "major.minor.patch: " << run.out;
+    EXPECT_EQ(run.out.back(), '\n');
 }
 
 // A plan file's text and the lines it gives, as "date boxes" strings.
@@ -203,6 +251,39 @@ TEST(DatedPlanTest, TicksALinesBoxesFromTheUseThatMovesToItsDate)
     EXPECT_EQ(boxesMovingTo(7, 22), "1,4");
     athlete.year = 2;
     EXPECT_EQ(boxesMovingTo(1, 1 + 1), "1,4") << "the last line lasts to the end";
+}
+
+// A plan with a line for every day of the career plays the career a fixed
+// plan of the same boxes plays: the plan keeps its place in the lines right
+// across months, years and meets.
+TEST(DatedPlanTest, ALineEveryDayPlaysTheCareerOfTheSameBoxesEveryDay)
+{
+    std::string text;
+    for (std::int32_t year = 1; year <= kCareerYears; ++year) {
+        for (std::int32_t month = 1; month <= kMonthsPerYear; ++month) {
+            for (std::int32_t day = 1; day <= kDaysPerMonth; ++day) {
+                if (kCareerEnd < CalendarDate{year, month, day})
+                    break;
+                text += std::to_string(year) + "/" + std::to_string(month) + "/" + std::to_string(day) + " 2,3,6\n";
+            }
+        }
+    }
+    std::istringstream in(text);
+    std::string error;
+    auto lines = parsePlan(in, error);
+    ASSERT_TRUE(lines) << error;
+    ASSERT_GT(lines->size(), 3400u);
+    DatedPlan daily(std::move(*lines));
+    FixedPlan fixed(*parseBoxList("2,3,6", error));
+    CareerSummary byDailyPlan;
+    CareerSummary byFixedPlan;
+    byDailyPlan.add(playCareer(7, daily));
+    byFixedPlan.add(playCareer(7, fixed));
+    EXPECT_EQ(summaryText(byDailyPlan, "p"), summaryText(byFixedPlan, "p"));
+    // The same plan object for a second career starts over from its first line.
+    CareerSummary again;
+    again.add(playCareer(7, daily));
+    EXPECT_EQ(summaryText(again, "p"), summaryText(byFixedPlan, "p"));
 }
 
 TEST(OptionsTest, ReadsEveryValueAndDefaultsTheSeedToTheClock)

@@ -39,6 +39,32 @@ std::size_t utf8CharacterLength(std::string_view text, std::size_t at)
     return length;
 }
 
+namespace {
+
+// The code point of one valid UTF-8 character.
+char32_t codePoint(std::string_view character)
+{
+    const auto lead = static_cast<unsigned char>(character[0]);
+    if (character.size() == 1)
+        return lead;
+    char32_t value = lead & (0xff >> (character.size() + 1));
+    for (std::size_t i = 1; i < character.size(); ++i)
+        value = (value << 6) | (static_cast<unsigned char>(character[i]) & 0x3f);
+    return value;
+}
+
+// Characters that break a line or that cannot be seen: controls, the line
+// and paragraph separators, zero-width characters and the byte-order mark,
+// and the marks that turn the direction of text (which can make a name read
+// as another).
+bool isHidden(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0xad || (c >= 0x200b && c <= 0x200f) ||
+           (c >= 0x2028 && c <= 0x202e) || (c >= 0x2060 && c <= 0x2069) || c == 0xfeff;
+}
+
+} // namespace
+
 std::string shownText(std::string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -53,10 +79,7 @@ std::string shownText(std::string_view text)
         const std::string_view rest = text.substr(at);
         const std::size_t length = utf8CharacterLength(text, at);
         const auto lead = static_cast<unsigned char>(text[at]);
-        const bool control = (length == 1 && (lead < 0x20 || lead == 0x7f)) ||
-                             (length == 2 && lead == 0xc2 && static_cast<unsigned char>(rest[1]) < 0xa0) ||
-                             (length == 3 && rest.substr(0, 2) == "\xe2\x80" &&
-                              (rest[2] == '\xa8' || rest[2] == '\xa9'));
+        const bool control = length != 0 && isHidden(codePoint(rest.substr(0, length)));
         if (length == 0) {
             escape(lead);
             ++at;

@@ -7,10 +7,11 @@
 namespace plovant::sim {
 
 // `text` fit for a one-line message or a JSON string: valid UTF-8 passes
-// unchanged; control characters (C0, DEL, C1 and the Unicode line and
-// paragraph separators), backslashes and bytes that are not UTF-8 are written
-// as \xNN, a backslash as \\, so the line stays one line of valid UTF-8 and
-// the bytes given can be read back from it.
+// unchanged; control characters, the Unicode line and paragraph separators,
+// invisible characters (zero-width ones, the byte-order mark, direction
+// marks) and bytes that are not UTF-8 are written as \xNN byte by byte, a
+// backslash as \\, so the line stays one line of valid UTF-8 that shows
+// everything in it, and the bytes given can be read back from it.
 std::string shownText(std::string_view text);
 
 // The length of the valid UTF-8 character starting at `text[at]`, or 0 if
