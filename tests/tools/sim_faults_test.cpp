@@ -459,7 +459,11 @@ TEST(ThreadLimitTest, UnderAProcessLimitTheCareersAreStillPlayed)
         GTEST_SKIP() << "root is not held to a process limit";
     if (!fs::exists("/usr/bin/prlimit"))
         GTEST_SKIP() << "no prlimit here";
-    const ProcessResult run = runProcess({{"/usr/bin/prlimit", "--nproc=1", kSim, "--seed", "900", "--careers", "100"}});
+    ProcessSetup setup{{"/usr/bin/prlimit", "--nproc=1", kSim, "--seed", "900", "--careers", "100"}};
+    // LeakSanitizer's check at the exit needs a thread of its own, which the
+    // limit refuses too.
+    setup.environment = {{"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"}};
+    const ProcessResult run = runProcess(setup);
     EXPECT_EQ(run.signal, 0);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, runSimWith({"--seed", "900", "--careers", "100"}).out);
