@@ -10,7 +10,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
+#include <QKeySequence>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 
@@ -40,6 +42,11 @@ void buildWindow(QMainWindow& window)
     QMenuBar* menu = window.menuBar();
     menu->setNativeMenuBar(false);
     menu->addAction(QStringLiteral("日程進行(&A)"));
+    QMenu* game = menu->addMenu(QStringLiteral("ゲーム(&G)"));
+    game->addAction(QStringLiteral("新しいキャリア(&N)"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    game->addAction(QStringLiteral("成長の記録(&R)"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    game->addSeparator();
+    game->addAction(QStringLiteral("終了(&X)"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     auto* client = new QWidget(&window);
     client->setFixedSize(486, 221);
