@@ -39,6 +39,7 @@ PeerRaceWindow::PeerRaceWindow()
     labelAt(this, {16, 24}, QStringLiteral("スタミナ"));
     labelAt(this, {248, 24}, QStringLiteral("オリンピック"));
     stamina_ = new QProgressBar(this);
+    stamina_->setObjectName(QStringLiteral("ProgressBar1"));
     stamina_->setGeometry(56, 24, 150, 17);
     stamina_->setRange(0, 100);
     stamina_->setTextVisible(false);

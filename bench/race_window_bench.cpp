@@ -273,6 +273,7 @@ BENCHMARK(BM_DrawnTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 void BM_DrawnTickRepainted(benchmark::State& state)
 {
     RaceWindows windows;
+    const std::int64_t paintsBefore = windows.staminaBarPaints();
     for (auto _ : state) {
         windows.tick();
         repaint();
@@ -282,6 +283,9 @@ void BM_DrawnTickRepainted(benchmark::State& state)
             state.ResumeTiming();
         }
     }
+    // Each new window's first paint of the bar is counted too, once a race.
+    state.counters["stamina_bar_paints_per_tick"] =
+        static_cast<double>(windows.staminaBarPaints() - paintsBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DrawnTickRepainted)->Unit(benchmark::kMicrosecond);
 
@@ -297,14 +301,19 @@ public:
         window_.move(202, 540);
         window_.show();
         repaint();
+        if (auto* bar = window_.findChild<QProgressBar*>(QStringLiteral("ProgressBar1")))
+            bar->installEventFilter(&staminaBarPaints_);
         next();
     }
+
+    std::int64_t staminaBarPaints() const { return staminaBarPaints_.paints; }
 
     void next() { raceSetup(race_, athlete_, random_); }
     void tick() { raceTick(race_, athlete_, window_); }
     const RaceState& race() const { return race_; }
 
 private:
+    PaintCounter staminaBarPaints_; // outlives the window it watches
     SeededRandomSource random_;
     Athlete athlete_;
     RaceState race_;
@@ -315,12 +324,15 @@ private:
 void BM_PeerTickRepainted(benchmark::State& state)
 {
     PeerRaces peer;
+    const std::int64_t paintsBefore = peer.staminaBarPaints();
     for (auto _ : state) {
         peer.tick();
         repaint();
         if (peer.race().finished)
             peer.next();
     }
+    state.counters["stamina_bar_paints_per_tick"] =
+        static_cast<double>(peer.staminaBarPaints() - paintsBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PeerTickRepainted)->Unit(benchmark::kMicrosecond);
 
