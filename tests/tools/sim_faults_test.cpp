@@ -294,6 +294,15 @@ TEST(OutputReplaceTest, ReplacesEarlierFilesWholeKeepingLinksAndPermissions)
     EXPECT_EQ(names, (std::vector<std::string>{"chart.svg", "link.svg", "plan.txt", "small", "trace.jsonl"}));
 }
 
+// A device is written in place, so both outputs may be thrown away into it.
+TEST(OutputReplaceTest, BothOutputsMayGoToDevNull)
+{
+    const SimRun run = runSimWith({"--seed", "7", "--trace", "/dev/null", "--chart", "/dev/null"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(fs::is_character_file("/dev/null")) << "still the device, not a file renamed over it";
+}
+
 // Plan files that are not plan files: refused at once, without waiting on
 // them or reading them into memory.
 struct InputFault {

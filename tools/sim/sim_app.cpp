@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -69,6 +70,13 @@ struct Output {
     const std::string& path;
 };
 
+// /dev/null, a terminal: written in place, by both outputs if need be.
+bool isCharacterDevice(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_character_file(std::filesystem::status(path, ec));
+}
+
 // Two outputs, or an output and the plan, that are one file would leave only
 // one of them, or destroy the plan; standard output redirected to one of them
 // would be mixed with it. All are found before anything runs.
@@ -78,7 +86,7 @@ std::optional<std::string> sharedFileError(const SimOptions& options, const std:
         const Output& a = outputs[i];
         for (std::size_t j = i + 1; j < outputs.size(); ++j) {
             const Output& b = outputs[j];
-            if (sameFile(a.path, b.path))
+            if (sameFile(a.path, b.path) && !isCharacterDevice(a.path))
                 return std::string(a.option) + " " + shownText(a.path) + " and " + b.option + " " + shownText(b.path) +
                        " are the same file: give each its own";
         }
