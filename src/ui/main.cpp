@@ -3,9 +3,42 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QtGlobal>
+
+#include <cstring>
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+namespace {
+
+// Whether the command line asks for the help or the version, which only
+// print. The parser decides for real once the application exists; this only
+// picks where that application can come up.
+bool asksForHelpOrVersion(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : {"-h", "--help", "--help-all", "-v", "--version"}) {
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+#endif
 
 int main(int argc, char* argv[])
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Answering --help or --version needs no window. Where there is no X11
+    // or Wayland display at all (a terminal over ssh, a build machine) the
+    // usual platform would stop the program before it could answer, so
+    // those come up on Qt's display-less platform instead.
+    if (asksForHelpOrVersion(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+
     QApplication app(argc, argv);
     setUpApplication();
     QApplication::setApplicationVersion(QStringLiteral(PLOVANT_VERSION));

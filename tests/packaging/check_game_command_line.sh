@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # The game's command line, run as a player would type it: each row gives the
+# display (Qt's offscreen platform, or none at all, as over ssh), the
 # arguments, the exit status and what the output must show. A row whose
 # options the game did not answer would open the window and run into the
 # timeout instead.
@@ -7,30 +8,36 @@
 set -euo pipefail
 game=$1
 version=$2
-export QT_QPA_PLATFORM=offscreen
 
-# arguments | status | stream | is (the whole output) or has (a text in it) | text
+# display | arguments | status | stream | is (the whole output) or has (a text in it) | text
 cases=(
-    "--version|0|stdout|is|PLOVANT $version"
-    "-v|0|stdout|is|PLOVANT $version"
-    "--help|0|stdout|has|Usage: "
-    "--help|0|stdout|has|--version"
-    "--help|0|stdout|has|PLOVANT $version"
-    "-h|0|stdout|has|--help"
-    "--help-all|0|stdout|has|--platform"
-    "--frobnicate|1|stderr|has|Unknown option 'frobnicate'."
-    "--version --frobnicate|1|stderr|has|Unknown option 'frobnicate'."
-    "-x|1|stderr|has|Unknown option 'x'."
+    "offscreen|--version|0|stdout|is|PLOVANT $version"
+    "offscreen|-v|0|stdout|is|PLOVANT $version"
+    "offscreen|--help|0|stdout|has|Usage: "
+    "offscreen|--help|0|stdout|has|--version"
+    "offscreen|--help|0|stdout|has|PLOVANT $version"
+    "offscreen|-h|0|stdout|has|--help"
+    "offscreen|--help-all|0|stdout|has|--platform"
+    "offscreen|--frobnicate|1|stderr|has|Unknown option 'frobnicate'."
+    "offscreen|--version --frobnicate|1|stderr|has|Unknown option 'frobnicate'."
+    "offscreen|-x|1|stderr|has|Unknown option 'x'."
+    "none|--version|0|stdout|is|PLOVANT $version"
+    "none|--help|0|stdout|has|Usage: "
+    "none|--version --frobnicate|1|stderr|has|Unknown option 'frobnicate'."
 )
 
 failures=0
 out=$(mktemp -d "${TMPDIR:-/tmp}/plovant-cli.XXXXXX")
 trap 'rm -rf "$out"' EXIT
 for row in "${cases[@]}"; do
-    IFS='|' read -r arguments want_status stream match want <<<"$row"
+    IFS='|' read -r display arguments want_status stream match want <<<"$row"
     read -r -a argv <<<"$arguments"
+    case $display in
+        offscreen) environment=(env QT_QPA_PLATFORM=offscreen) ;;
+        none) environment=(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY) ;;
+    esac
     status=0
-    timeout 30 "$game" "${argv[@]}" >"$out/stdout" 2>"$out/stderr" || status=$?
+    timeout 30 "${environment[@]}" "$game" "${argv[@]}" >"$out/stdout" 2>"$out/stderr" || status=$?
     # Qt may say things of its own on stderr (a missing runtime folder, say).
     shown=$(cat "$out/$stream")
     ok=1
@@ -40,7 +47,7 @@ for row in "${cases[@]}"; do
         has) grep -qF -- "$want" <<<"$shown" || ok=0 ;;
     esac
     if [ "$ok" = 0 ]; then
-        echo "FAIL: plovant $arguments: status $status (want $want_status), $stream: $shown" >&2
+        echo "FAIL: plovant $arguments ($display display): status $status (want $want_status), $stream: $shown" >&2
         failures=$((failures + 1))
     fi
 done
