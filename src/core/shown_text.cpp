@@ -1,6 +1,6 @@
 #include "shown_text.h"
 
-namespace plovant::sim {
+namespace plovant {
 
 std::size_t utf8CharacterLength(std::string_view text, std::size_t at)
 {
@@ -98,4 +98,4 @@ std::string shownText(std::string_view text)
     return shown;
 }
 
-} // namespace plovant::sim
+} // namespace plovant

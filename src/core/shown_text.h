@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace plovant::sim {
+namespace plovant {
 
 // `text` fit for a one-line message or a JSON string: valid UTF-8 passes
 // unchanged; control characters, the Unicode line and paragraph separators,
@@ -18,4 +18,4 @@ std::string shownText(std::string_view text);
 // the bytes there are not one (overlong forms and surrogates are not).
 std::size_t utf8CharacterLength(std::string_view text, std::size_t at);
 
-} // namespace plovant::sim
+} // namespace plovant
