@@ -300,12 +300,16 @@ void TForm1::showRecordWindow()
     if (recordWindow_ == nullptr) {
         recordWindow_ = new RecordWindow(history_, this);
         connect(this, &TForm1::historyChanged, recordWindow_, &RecordWindow::historyChanged);
-        // Beside the main window, as much of it as the screen has room for.
+        // Beside the main window: to its right, or to its left where only
+        // that has room, and on a small screen as near as the screen allows.
         const QRect main = frameGeometry();
         const QRect available = screen()->availableGeometry();
         const QSize size = recordWindow_->sizeHint().boundedTo(available.size());
+        const QRect right(QPoint(main.right() + 1, main.top()), size);
+        const QRect left(QPoint(main.left() - size.width(), main.top()), size);
+        const bool onTheLeft = !available.contains(right) && available.contains(left);
         recordWindow_->resize(size);
-        recordWindow_->move(placeInside(QRect(QPoint(main.right() + 1, main.top()), size), available));
+        recordWindow_->move(placeInside(onTheLeft ? left : right, available));
     }
     recordWindow_->show();
     recordWindow_->raise();

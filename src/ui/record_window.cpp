@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -118,10 +119,17 @@ RecordWindow::RecordWindow(const plovant::CareerHistory& history, QWidget* paren
     meets_->setAccessibleName(QStringLiteral("大会の成績"));
     meets_->setHorizontalHeaderLabels({QStringLiteral("日付"), QStringLiteral("大会"), QStringLiteral("順位")});
     meets_->verticalHeader()->hide();
+    // As wide as its longest date, name and place, so that nothing is cut off.
+    meets_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     meets_->horizontalHeader()->setStretchLastSection(true);
+    meets_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    meets_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // Room from the start for the widest row a career can add.
+    const QFontMetrics metrics(meets_->font());
+    meets_->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("10年12月30日 パンパシフィック 1位 優勝"))
+                            + 8 * metrics.averageCharWidth());
     meets_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     meets_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    meets_->setMinimumWidth(260);
 
     auto* save = new QPushButton(QStringLiteral("グラフを保存(&S)..."), this);
     save->setObjectName(QStringLiteral("saveChart"));
@@ -164,8 +172,6 @@ void RecordWindow::refreshMeets()
                 meets_->item(row, column)->setBackground(QColor(0xff, 0xd7, 0x40));
         }
     }
-    meets_->resizeColumnsToContents();
-    meets_->horizontalHeader()->setStretchLastSection(true);
 }
 
 void RecordWindow::chooseAndSave()

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -306,7 +307,7 @@ void GameStartTest::newCareerIsAFreshStart()
     played.uses(uses < 0 ? 4000 : uses);
     QCOMPARE(played.action("N1")->isEnabled(), uses >= 0);
     QCOMPARE(played.form().history().days().size() > 1, uses != 0);
-    TForm2* oldStartUp = played.start.startUpRace();
+    const QPointer<TForm2> oldStartUp = played.start.startUpRace();
 
     played.random.restart();
     QSignalSpy changed(&played.form(), &TForm1::historyChanged);
@@ -317,8 +318,10 @@ void GameStartTest::newCareerIsAFreshStart()
     QCOMPARE(changed.count(), 1);
 
     // The start-up race is a new hidden window that has not ticked yet.
-    QVERIFY(played.start.startUpRace() != oldStartUp);
+    QVERIFY(oldStartUp.isNull());
+    QVERIFY(played.start.startUpRace() != nullptr);
     QVERIFY(!played.start.startUpRace()->isVisible());
+    QVERIFY(!played.start.startUpRace()->finishShown());
     QTRY_VERIFY(played.startUpTicked());
     compareSnapshots(played.snapshot(), expected);
     QCOMPARE(played.random.draws(), fresh.random.draws());
@@ -331,7 +334,7 @@ void GameStartTest::answeringNoLeavesTheCareerAsItWas()
     game.box(3)->setChecked(true);
     game.uses(12);
     const Snapshot before = game.snapshot();
-    TForm2* startUp = game.start.startUpRace();
+    const QPointer<TForm2> startUp = game.start.startUpRace();
     const std::size_t draws = game.random.draws();
 
     game.answer = false;
@@ -339,7 +342,8 @@ void GameStartTest::answeringNoLeavesTheCareerAsItWas()
     game.action("NewCareer")->trigger();
     QCOMPARE(game.questions, 1);
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(game.start.startUpRace(), startUp);
+    QVERIFY(!startUp.isNull());
+    QCOMPARE(game.start.startUpRace(), startUp.data());
     QCOMPARE(game.random.draws(), draws);
     compareSnapshots(game.snapshot(), before);
 

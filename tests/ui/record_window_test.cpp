@@ -106,6 +106,7 @@ private slots:
     void saveReplacesAFileWhole();
     void aFailedSaveSaysSoAndLeavesNoFile_data();
     void aFailedSaveSaysSoAndLeavesNoFile();
+    void chartIsPaintedAtTheScreensPixelRatio();
 };
 
 void RecordWindowTest::opensModelessBesideTheMainWindow()
@@ -306,6 +307,30 @@ void RecordWindowTest::aFailedSaveSaysSoAndLeavesNoFile()
     QCOMPARE(fileBytes(folder.filePath(QStringLiteral("plain.txt"))), QByteArray("kept"));
     message->button(QMessageBox::Ok)->click();
     QTRY_VERIFY(record->findChild<QMessageBox*>(QStringLiteral("saveFailed")) == nullptr);
+}
+
+// Run with QT_SCALE_FACTOR=2 by CTest (and at scale 1 with the rest): the
+// chart is painted for the screen's pixels, not drawn at scale 1 and blown up.
+void RecordWindowTest::chartIsPaintedAtTheScreensPixelRatio()
+{
+    const qreal scale = qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2 ? 2.0 : 1.0;
+    Game game;
+    game.uses(kUsesBeforeTheFirstMeet + 1);
+    RecordWindow* record = game.openRecord();
+    QVERIFY(QTest::qWaitForWindowExposed(record));
+    QWidget* chart = record->findChild<QWidget*>(QStringLiteral("chart"));
+    QCOMPARE(chart->devicePixelRatio(), scale);
+
+    const QImage shown = chart->grab().toImage();
+    QCOMPARE(shown.size(), chart->size() * scale);
+    QImage once(chart->size(), QImage::Format_ARGB32_Premultiplied);
+    chart->render(&once);
+    const QImage blownUp = once.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                               .convertToFormat(shown.format());
+    if (scale == 1.0)
+        QCOMPARE(shown, blownUp);
+    else
+        QVERIFY(shown != blownUp);
 }
 
 QTEST_MAIN(RecordWindowTest)
