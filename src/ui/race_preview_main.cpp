@@ -1,6 +1,7 @@
 // A debug look at the race window: a fresh athlete from a seed, entered in a
-// chosen meet, raced at the game's normal pace. With --screenshot it saves
-// the window after a while and quits, for screenshots under xvfb-run.
+// chosen meet, raced at the game's normal pace or one chosen with --pace.
+// With --screenshot it saves the window after a while and quits, for
+// screenshots under xvfb-run.
 
 #include "athlete.h"
 #include "lane_table.h"
@@ -31,6 +32,18 @@ std::optional<plovant::MeetKind> meetKindNamed(const QString& name)
     for (const auto& [text, kind] : kNames) {
         if (name == QLatin1String(text))
             return kind;
+    }
+    return std::nullopt;
+}
+
+std::optional<RacePace> paceNamed(const QString& name)
+{
+    static const std::pair<const char*, RacePace> kNames[] = {
+        {"1", RacePace::Times1}, {"4", RacePace::Times4}, {"16", RacePace::Times16}, {"finish", RacePace::ToTheFinish},
+    };
+    for (const auto& [text, pace] : kNames) {
+        if (name == QLatin1String(text))
+            return pace;
     }
     return std::nullopt;
 }
@@ -70,7 +83,10 @@ int main(int argc, char* argv[])
         QStringLiteral("Save the window as a PNG and quit."), QStringLiteral("file"));
     const QCommandLineOption afterOption(QStringLiteral("after-ms"),
         QStringLiteral("When to take the screenshot (default 2500)."), QStringLiteral("ms"), QStringLiteral("2500"));
-    parser.addOptions({meetOption, yearOption, seedOption, screenshotOption, afterOption});
+    const QCommandLineOption paceOption(QStringLiteral("pace"),
+        QStringLiteral("1, 4, 16 or finish: the race at x1, x4, x16 or straight to the finish (default 1)."),
+        QStringLiteral("pace"), QStringLiteral("1"));
+    parser.addOptions({meetOption, yearOption, seedOption, screenshotOption, afterOption, paceOption});
     // Not process(): its errors exit with 1, and a bad command line is 2 here.
     if (!parser.parse(QApplication::arguments()))
         return fail(parser.errorText());
@@ -95,6 +111,9 @@ int main(int argc, char* argv[])
     const std::uint32_t seed = parser.value(seedOption).toUInt(&ok);
     if (!ok)
         return fail(QStringLiteral("--seed needs a number"));
+    const std::optional<RacePace> pace = paceNamed(parser.value(paceOption));
+    if (!pace)
+        return fail(QStringLiteral("--pace is 1, 4, 16 or finish"));
     const int afterMs = parser.value(afterOption).toInt(&ok);
     if (!ok || afterMs < 0)
         return fail(QStringLiteral("--after-ms needs a number of milliseconds"));
@@ -109,6 +128,8 @@ int main(int argc, char* argv[])
     plovant::enterMeet(athlete, meet, *row);
 
     SharedRace shared;
+    // As a pace chosen in an earlier race of the run would.
+    shared.setPace(*pace);
     const plovant::RaceState& race = shared.state();
     TForm2 window(shared, athlete, random);
     QObject::connect(&window, &QDialog::finished, &app, [&] {

@@ -15,11 +15,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
-#include <QRegion>
 #include <QPushButton>
+#include <QRegion>
+#include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 constexpr QRect kWindowRect(202, 115, 620, 418);
@@ -29,6 +32,60 @@ constexpr QPoint kFrontAt(8, 8);
 constexpr QPoint kBackAt(16, 16);
 constexpr QRect kStaminaBarRect(56, 24, 150, 17);
 constexpr QRect kEndButtonRect(248, 368, 75, 25);
+// The pace control stands on the ground below the pool, to the right of
+// End's place and in line with it, clear of the water, the labels and End.
+constexpr QRect kFirstPaceButtonRect(336, 368, 34, 25);
+constexpr int kPaceButtonStep = 36;
+
+struct PaceChoice {
+    RacePace pace;
+    const char* objectName;
+    const char* caption;
+    const char* toolTip;
+    const char* accessibleName;
+    Qt::Key key;
+};
+
+// Digits, well away from Enter, Space and Esc, which end a finished race.
+constexpr PaceChoice kPaceChoices[] = {
+    {RacePace::Times1, "PaceTimes1", "×1", "等速で見る（1キー）", "×1", Qt::Key_1},
+    {RacePace::Times4, "PaceTimes4", "×4", "4倍速で見る（2キー）", "×4", Qt::Key_2},
+    {RacePace::Times16, "PaceTimes16", "×16", "16倍速で見る（3キー）", "×16", Qt::Key_3},
+    {RacePace::ToTheFinish, "PaceToTheFinish", "⏭", "ゴールまで一気に進める（0キー）", "ゴールまで", Qt::Key_0},
+};
+
+constexpr int kAllTicks = std::numeric_limits<int>::max();
+
+// ×4 ticks four times as often. ×16 keeps that cadence and runs four ticks
+// an event: a timer counts whole milliseconds, and 6 or 7 ms in place of
+// 6.25 would be 4 % off or uneven.
+int tickIntervalOf(RacePace pace, int tickMs)
+{
+    switch (pace) {
+    case RacePace::Times1:
+        return tickMs;
+    case RacePace::Times4:
+    case RacePace::Times16:
+        return tickMs / 4;
+    case RacePace::ToTheFinish:
+        return 0;
+    }
+    return tickMs;
+}
+
+int ticksPerEventOf(RacePace pace)
+{
+    switch (pace) {
+    case RacePace::Times1:
+    case RacePace::Times4:
+        return 1;
+    case RacePace::Times16:
+        return 4;
+    case RacePace::ToTheFinish:
+        return kAllTicks;
+    }
+    return 1;
+}
 
 // Both images are the same size and format, so a whole-surface copy is one
 // block of memory and a rectangle's is one block a row; either keeps the tick
@@ -56,13 +113,13 @@ QString poolName(const QString& meetName)
 TForm2::TForm2(SharedRace& race, const plovant::Athlete& athlete, plovant::RandomSource& random, QWidget* parent,
                int tickMs)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), shared_(race), race_(race.state()), athlete_(athlete),
-      random_(random)
+      random_(random), tickMs_(tickMs < 0 ? 0 : tickMs)
 {
     // The lane table is shared: the window before us must be done with it
     // before our race is set up on it.
     if (TForm2* previous = shared_.takeOver(*this))
         previous->handOverRace();
-    buildControls(tickMs);
+    buildControls();
     FormCreate();
 }
 
@@ -73,7 +130,7 @@ TForm2::~TForm2()
         uraPainter_.end();
 }
 
-void TForm2::buildControls(int tickMs)
+void TForm2::buildControls()
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("PLOVANT"));
@@ -120,11 +177,45 @@ void TForm2::buildControls(int tickMs)
     Button1->raise();
     connect(Button1, &QPushButton::clicked, this, [this] { done(kEndResult); });
 
+    buildPaceControl();
+
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(tickMs < 0 ? 0 : tickMs);
+    Timer1->setInterval(tickMs_);
     connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
+}
+
+void TForm2::buildPaceControl()
+{
+    paceButtons_ = new QButtonGroup(this);
+    paceButtons_->setExclusive(true);
+    QRect place = kFirstPaceButtonRect;
+    for (const PaceChoice& choice : kPaceChoices) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(choice.objectName));
+        button->setText(QString::fromUtf8(choice.caption));
+        button->setToolTip(QString::fromUtf8(choice.toolTip));
+        button->setAccessibleName(QString::fromUtf8(choice.accessibleName));
+        button->setCheckable(true);
+        // Never the keyboard's focus: Space and Enter stay with the window,
+        // where they do nothing before the finish and are End after it.
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setGeometry(place);
+        place.translate(kPaceButtonStep, 0);
+        if (choice.pace == RacePace::ToTheFinish) {
+            // The style's own "skip to the end" symbol, drawn sharp at any scale.
+            const QIcon icon = style()->standardIcon(QStyle::SP_MediaSkipForward, nullptr, button);
+            if (!icon.isNull()) {
+                button->setIcon(icon);
+                button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            }
+        }
+        button->raise();
+        paceButtons_->addButton(button, static_cast<int>(choice.pace));
+    }
+    paceButtons_->button(static_cast<int>(shared_.pace()))->setChecked(true);
+    connect(paceButtons_, &QButtonGroup::idClicked, this, [this](int id) { setPace(static_cast<RacePace>(id)); });
 }
 
 void TForm2::prepareSurfaces()
@@ -169,7 +260,28 @@ void TForm2::FormCreate()
     Label3->setAccessibleName(meetName);
     Label3->adjustSize();
     omote->setAccessibleName(poolName(meetName));
+    applyPace();
     Timer1->start();
+}
+
+void TForm2::applyPace()
+{
+    Timer1->setInterval(tickIntervalOf(shared_.pace(), tickMs_));
+}
+
+void TForm2::setPace(RacePace pace)
+{
+    shared_.setPace(pace);
+    paceButtons_->button(static_cast<int>(pace))->setChecked(true);
+    // A race that is over has no ticks left to hurry; the choice still
+    // holds for the next race.
+    if (runOver_ || finishShown_)
+        return;
+    if (pace == RacePace::ToTheFinish) {
+        runTicks(kAllTicks);
+        return;
+    }
+    applyPace();
 }
 
 void TForm2::handOverRace()
@@ -194,7 +306,32 @@ void TForm2::Timer1Timer()
     // over must never move a lane again.
     if (runOver_ || finishShown_)
         return;
-    plovant::raceTick(race_, athlete_, *this);
+    runTicks(ticksPerEventOf(shared_.pace()));
+}
+
+void TForm2::runTicks(int count)
+{
+    if (count == 1) {
+        plovant::raceTick(race_, athlete_, *this);
+        return;
+    }
+    // Only the last of these ticks can be seen, so only its picture, bar
+    // and place are shown; the ticks themselves are the same.
+    holding_ = true;
+    for (int tick = 0; tick < count && !race_.finished; ++tick)
+        plovant::raceTick(race_, athlete_, *this);
+    if (holding_) {
+        holding_ = false;
+        showHeldTicks();
+    }
+}
+
+void TForm2::showHeldTicks()
+{
+    applyStamina();
+    applyPlace();
+    if (picturePending_ && bg->hasSurface())
+        composeFront();
 }
 
 // The tick's picture is the pool with its sprites: the calls below note the
@@ -251,25 +388,37 @@ void TForm2::composeFront()
 
 void TForm2::showStamina(std::int32_t percent)
 {
-    const std::int32_t shown = plovant::shownBarValue(percent);
-    if (shown == shownStamina_)
+    stamina_ = plovant::shownBarValue(percent);
+    if (!holding_)
+        applyStamina();
+}
+
+void TForm2::applyStamina()
+{
+    if (stamina_ == shownStamina_)
         return;
-    shownStamina_ = shown;
+    shownStamina_ = stamina_;
     // QProgressBar repaints itself at once when its chunk moves, styled and
     // antialiased, in the middle of the tick. With updates held off the
     // change waits for the window's next paint like everything else.
     ProgressBar1->setUpdatesEnabled(false);
-    ProgressBar1->setValue(shown);
+    ProgressBar1->setValue(stamina_);
     ProgressBar1->setUpdatesEnabled(true);
 }
 
 void TForm2::showPlace(std::int32_t place)
 {
     rank_ = place;
-    if (place == shownPlace_)
+    if (!holding_)
+        applyPlace();
+}
+
+void TForm2::applyPlace()
+{
+    if (rank_ == shownPlace_)
         return;
-    shownPlace_ = place;
-    const QString text = QString::number(place) + QStringLiteral("位");
+    shownPlace_ = rank_;
+    const QString text = QString::number(rank_) + QStringLiteral("位");
     Label1->setText(text);
     Label1->setAccessibleName(text);
     Label1->adjustSize();
@@ -278,12 +427,18 @@ void TForm2::showPlace(std::int32_t place)
 void TForm2::copyToFront()
 {
     picturePending_ = true;
-    if (bg->hasSurface())
+    if (!holding_ && bg->hasSurface())
         composeFront();
 }
 
 void TForm2::presentFinish()
 {
+    // The finish shows the last tick's picture, bar and place, however the
+    // ticks before it were shown.
+    if (holding_) {
+        holding_ = false;
+        showHeldTicks();
+    }
     omote->hide();
     Timer1->stop();
     finishShown_ = true;
@@ -338,6 +493,13 @@ void TForm2::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     default:
+        for (const PaceChoice& choice : kPaceChoices) {
+            if (event->key() == choice.key) {
+                setPace(choice.pace);
+                event->accept();
+                return;
+            }
+        }
         QDialog::keyPressEvent(event);
     }
 }

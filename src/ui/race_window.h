@@ -2,6 +2,7 @@
 
 #include "lane_table.h"
 #include "race_canvas.h"
+#include "shared_race.h"
 
 #include <QDialog>
 #include <QImage>
@@ -12,11 +13,12 @@
 #include <cstdint>
 
 class PixelImage;
-class SharedRace;
+class QButtonGroup;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class QToolButton;
 
 namespace plovant {
 struct Athlete;
@@ -33,6 +35,11 @@ class RandomSource;
 // vanishes and End ends the modal run with result 1. Until then the window
 // cannot be closed: a race abandoned half-way would hand the caller whatever
 // place the last tick left.
+//
+// A small control beside End's place sets the pace: ×1, ×4 (a tick every
+// 25 ms), ×16 (four ticks every 25 ms, shown once) or straight to the finish
+// (every remaining tick at once, the last one shown). Keys 1, 2, 3 and 0 do
+// the same. Ticks run without drawing show nothing until the last of them.
 class TForm2 : public QDialog, public plovant::RaceCanvas {
     Q_OBJECT
 public:
@@ -49,6 +56,12 @@ public:
     std::int32_t rank() const;
     // Whether the finish has been presented (End shown, timer stopped).
     bool finishShown() const { return finishShown_; }
+
+    RacePace pace() const { return shared_.pace(); }
+    // Watches the rest of the race, and the later races of the run, at
+    // `pace`. To the finish runs every remaining tick here and now; once the
+    // race is over only the later races are affected.
+    void setPace(RacePace pace);
 
     // The tick's drawing, on the window's own images.
     void copyBackground() override;
@@ -75,7 +88,15 @@ private:
     // Gives a tick still due on this window's race and stops it for good,
     // as a newer window takes over the shared lane table.
     void handOverRace();
-    void buildControls(int tickMs);
+    void buildControls();
+    void buildPaceControl();
+    // Runs up to `count` ticks; all but the last are not drawn.
+    void runTicks(int count);
+    // Shows what ticks run without drawing left: the picture, bar and place.
+    void showHeldTicks();
+    void applyStamina();
+    void applyPlace();
+    void applyPace();
     QLabel* makeLabel(const char* name, QPoint at, const QString& text);
     // The pool picture and the three surfaces, made when the window is first
     // shown: the start-up window, never shown, runs its tick without them.
@@ -97,6 +118,8 @@ private:
     QProgressBar* ProgressBar1 = nullptr;
     QPushButton* Button1 = nullptr;
     QTimer* Timer1 = nullptr;
+    QButtonGroup* paceButtons_ = nullptr;
+    const int tickMs_;
 
     // The nine sprite frames side by side, premultiplied once for fast masked
     // drawing; the alpha channel is each frame's mask.
@@ -118,8 +141,11 @@ private:
     bool picturePending_ = false;
 
     std::int32_t rank_ = 0;
+    std::int32_t stamina_ = 0;       // the bar's value as the last tick left it
     std::int32_t shownStamina_ = -1; // what the bar and Label1 show, to skip
     std::int32_t shownPlace_ = -1;   // updates that change nothing
+    // While true, the tick's drawing calls only note what they would show.
+    bool holding_ = false;
     bool finishShown_ = false;
     bool runOver_ = false;
 };

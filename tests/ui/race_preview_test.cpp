@@ -39,6 +39,7 @@ private slots:
     void aBadCommandLineIsOneLineAndExitTwo_data();
     void aBadCommandLineIsOneLineAndExitTwo();
     void aScreenshotShowsTheWholeWindow();
+    void toTheFinishShowsTheFinishAtOnce();
 
 private:
     QTemporaryDir runtimeDir_;
@@ -52,6 +53,7 @@ void RacePreviewTest::aBadCommandLineIsOneLineAndExitTwo_data()
     QTest::newRow("year not held") << QStringList{"--meet", "local", "--year", "5"} << QByteArray("years 1 2");
     QTest::newRow("year not a number") << QStringList{"--year", "four"} << QByteArray("--year");
     QTest::newRow("seed not a number") << QStringList{"--seed", "-1"} << QByteArray("--seed");
+    QTest::newRow("unknown pace") << QStringList{"--pace", "2"} << QByteArray("--pace");
     QTest::newRow("negative wait") << QStringList{"--after-ms", "-5"} << QByteArray("--after-ms");
     QTest::newRow("unknown option") << QStringList{"--lanes", "8"} << QByteArray("lanes");
     QTest::newRow("missing value") << QStringList{"--seed"} << QByteArray("--seed");
@@ -77,6 +79,21 @@ void RacePreviewTest::aScreenshotShowsTheWholeWindow()
     QCOMPARE(run.exitCode, 0);
     const QImage shot(file);
     QCOMPARE(shot.size(), QSize(620, 418));
+}
+
+void RacePreviewTest::toTheFinishShowsTheFinishAtOnce()
+{
+    // The world championships of year 6 take this fresh athlete over two
+    // thousand ticks, more than three minutes and a half at x1.
+    const QString file = runtimeDir_.filePath(QStringLiteral("finish.png"));
+    const Run run = runPreview({"--meet", "world", "--year", "6", "--seed", "3", "--pace", "finish", "--screenshot",
+                                file, "--after-ms", "300"},
+                               runtimeDir_);
+    QCOMPARE(run.exitCode, 0);
+    const QImage shot(file);
+    QCOMPARE(shot.size(), QSize(620, 418));
+    // The pool has vanished: the middle of the window is its face, not water.
+    QVERIFY(shot.pixelColor(310, 200) != QColor(31, 143, 255));
 }
 
 QTEST_GUILESS_MAIN(RacePreviewTest)

@@ -9,6 +9,7 @@
 #include "modal_race_driver.h"
 #include "pixel_image.h"
 #include "race_canvas.h"
+#include "race_setup.h"
 #include "race_tick.h"
 #include "race_window.h"
 #include "random_source.h"
@@ -26,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <memory>
 #include <vector>
@@ -52,6 +54,91 @@ struct RaceRecord {
     SharedRace shared;
     plovant::RaceState& race = shared.state();
 };
+
+// Seeded races to watch at every pace. A stat given as 0 stays as drawn.
+struct PacedRace {
+    std::int32_t raceLength;
+    std::int32_t kickAndStroke;
+    std::int32_t stamina;
+    bool rescued; // whether the race ends by the rescue of a stalled athlete
+};
+
+// Eight lanes: a short race, a weak swimmer's long one (over 2000 ticks),
+// and one whose athlete runs out of stamina and stalls.
+const PacedRace kOrdinaryRace{kShortRace, 0, 0, false};
+const PacedRace kLongSlowRace{4500000, 500, 0, false};
+const PacedRace kRescuedRace{3000000, 0, 500, true};
+
+void enter(RaceRecord& record, const PacedRace& paced)
+{
+    record.athlete.lastLane = 7;
+    record.athlete.raceLength = paced.raceLength;
+    if (paced.kickAndStroke != 0) {
+        record.athlete.kickPower = paced.kickAndStroke;
+        record.athlete.strokePower = paced.kickAndStroke;
+    }
+    if (paced.stamina != 0)
+        record.athlete.stamina = paced.stamina;
+}
+
+// The first difference between two races' lane tables and own variables.
+QString raceDifference(const plovant::RaceState& seen, const plovant::RaceState& headless)
+{
+    const std::pair<const char*, plovant::LaneColumn plovant::LaneTable::*> columns[] = {
+        {"laneDrawX", &plovant::LaneTable::laneDrawX},       {"laneTurnX", &plovant::LaneTable::laneTurnX},
+        {"laneFrame", &plovant::LaneTable::laneFrame},       {"laneProgress", &plovant::LaneTable::laneProgress},
+        {"laneDistance", &plovant::LaneTable::laneDistance}, {"laneSpeed", &plovant::LaneTable::laneSpeed},
+        {"laneKick", &plovant::LaneTable::laneKick},         {"laneStroke", &plovant::LaneTable::laneStroke},
+        {"laneStamina", &plovant::LaneTable::laneStamina},   {"laneDive", &plovant::LaneTable::laneDive},
+        {"laneTurn", &plovant::LaneTable::laneTurn},         {"laneForm", &plovant::LaneTable::laneForm},
+    };
+    const QString at = QStringLiteral("tick %1: ").arg(seen.ticks);
+    for (const auto& [name, column] : columns) {
+        if (seen.lanes.*column != headless.lanes.*column)
+            return at + QString::fromLatin1(name);
+    }
+    const std::pair<const char*, bool> fields[] = {
+        {"ticks", seen.ticks == headless.ticks},
+        {"rank", seen.rank == headless.rank},
+        {"staminaPercent", seen.staminaPercent == headless.staminaPercent},
+        {"finished", seen.finished == headless.finished},
+        {"rescued", seen.rescued == headless.rescued},
+        {"bestProgress", seen.bestProgress == headless.bestProgress},
+        {"ticksWithoutProgress", seen.ticksWithoutProgress == headless.ticksWithoutProgress},
+    };
+    for (const auto& [name, same] : fields) {
+        if (!same)
+            return at + QString::fromLatin1(name);
+    }
+    return {};
+}
+
+QToolButton* paceButton(const QWidget& window, const QString& accessibleName)
+{
+    for (auto* button : window.findChildren<QToolButton*>()) {
+        if (button->accessibleName() == accessibleName)
+            return button;
+    }
+    return nullptr;
+}
+
+// The pace control's choices, by the names assistive tools read.
+const QString kPaceNames[] = {QStringLiteral("×1"), QStringLiteral("×4"), QStringLiteral("×16"),
+                              QStringLiteral("ゴールまで")};
+
+QString checkedPace(const QWidget& window)
+{
+    QString checked;
+    for (const QString& name : kPaceNames) {
+        QToolButton* button = paceButton(window, name);
+        if (button != nullptr && button->isChecked())
+            checked += checked.isEmpty() ? name : QStringLiteral(" and ") + name;
+    }
+    return checked;
+}
+
+// How a column of the pace table watches its race, event after event.
+enum class Watching { AtTimes1, AtTimes16, ToTheFinish, Switching };
 
 // A window whose timer the test drives by hand.
 std::unique_ptr<TForm2> handDrivenWindow(RaceRecord& record)
@@ -219,6 +306,10 @@ private:
 
 } // namespace
 
+Q_DECLARE_METATYPE(PacedRace)
+Q_DECLARE_METATYPE(Watching)
+Q_DECLARE_METATYPE(RacePace)
+
 class RaceWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -243,6 +334,15 @@ private slots:
     void aWindowShownAfterUnseenTicksShowsTheLastTicksPicture();
     void theMeetSeamReturnsThePlaceOfAScriptedRace();
     void theFrontImageIsShownPixelForPixel();
+    void everyPaceRunsTheSameTicks_data();
+    void everyPaceRunsTheSameTicks();
+    void eachPaceSetsTheTimer_data();
+    void eachPaceSetsTheTimer();
+    void keysAndTheControlChooseThePace_data();
+    void keysAndTheControlChooseThePace();
+    void theControlCoversNothingOfThePoolOrTheLabels();
+    void toTheFinishOnAFinishedRaceDoesNothing();
+    void thePaceHoldsForTheLaterRacesOfTheRun();
     void theScreenAfterEveryTickIsTheWholeWindowRepainted_data();
     void theScreenAfterEveryTickIsTheWholeWindowRepainted();
     void pixelArtStaysSharpAtScale();
@@ -493,6 +593,7 @@ void RaceWindowTest::keysAndCloseEndTheRunOnlyAfterTheFinish()
     press();
     QCOMPARE(finished.count(), 0);
     QVERIFY(window->isVisible());
+    QCOMPARE(window->pace(), RacePace::Times1);
 
     QVERIFY(tickToFinish(*window));
     press();
@@ -681,6 +782,249 @@ void RaceWindowTest::theScreenAfterEveryTickIsTheWholeWindowRepainted()
     QVERIFY(window->finishShown());
     QVERIFY(sawPlaceChange);
     QVERIFY(sawStaminaChange);
+}
+
+void RaceWindowTest::everyPaceRunsTheSameTicks_data()
+{
+    QTest::addColumn<PacedRace>("paced");
+    QTest::addColumn<Watching>("watching");
+    const std::pair<const char*, PacedRace> races[] = {
+        {"ordinary", kOrdinaryRace}, {"long slow", kLongSlowRace}, {"rescued", kRescuedRace}};
+    const std::pair<const char*, Watching> columns[] = {{"x1", Watching::AtTimes1},
+                                                        {"x16", Watching::AtTimes16},
+                                                        {"to the finish", Watching::ToTheFinish},
+                                                        {"switched mid-race", Watching::Switching}};
+    for (const auto& [race, paced] : races) {
+        for (const auto& [column, watching] : columns)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(race), QLatin1String(column))))
+                << paced << watching;
+    }
+}
+
+void RaceWindowTest::everyPaceRunsTheSameTicks()
+{
+    if (qApp->devicePixelRatio() != 1.0)
+        QSKIP("checked at scale 1");
+    QFETCH(PacedRace, paced);
+    QFETCH(Watching, watching);
+
+    // The race at ×1, for the picture its finish leaves.
+    RaceRecord atTimes1;
+    enter(atTimes1, paced);
+    auto reference = shownWindow(atTimes1);
+    QVERIFY(tickToFinish(*reference));
+
+    RaceRecord record;
+    enter(record, paced);
+    auto window = shownWindow(record);
+    auto* end = control<QPushButton>(*window, "Button1");
+    // The same race without a window, ticked along to wherever the window is.
+    RaceRecord twin;
+    enter(twin, paced);
+    plovant::raceSetup(twin.race, twin.athlete, twin.random);
+    plovant::NullRaceCanvas nothing;
+    QCOMPARE(raceDifference(record.race, twin.race), QString());
+
+    int event = 0;
+    while (!window->finishShown() && event < kTickBound) {
+        const std::int32_t ticksBefore = record.race.ticks;
+        switch (watching) {
+        case Watching::AtTimes1:
+            break;
+        case Watching::AtTimes16:
+            if (event == 0)
+                window->setPace(RacePace::Times16);
+            break;
+        case Watching::ToTheFinish:
+            if (event == 3)
+                window->setPace(RacePace::ToTheFinish);
+            break;
+        case Watching::Switching: {
+            // ×16, ×1, ×4 and ×16 again, then to the finish.
+            const RacePace order[] = {RacePace::Times16, RacePace::Times1, RacePace::Times4, RacePace::Times16,
+                                      RacePace::ToTheFinish};
+            if (event % 5 == 0)
+                window->setPace(order[(event / 5) % 5]);
+            break;
+        }
+        }
+        if (!window->finishShown())
+            window->Timer1Timer();
+        ++event;
+        QVERIFY(record.race.ticks > ticksBefore);
+        while (twin.race.ticks < record.race.ticks)
+            plovant::raceTick(twin.race, twin.athlete, nothing);
+        const QString difference = raceDifference(record.race, twin.race);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QCOMPARE(end->isVisibleTo(window.get()), record.race.finished);
+    }
+    QVERIFY(window->finishShown());
+    QCOMPARE(record.race.rescued, paced.rescued);
+    if (paced.raceLength == kLongSlowRace.raceLength)
+        QVERIFY2(record.race.ticks > 2000, qPrintable(QString::number(record.race.ticks)));
+
+    // At the finish: the headless race's place and table, and the picture of ×1.
+    RaceRecord headless;
+    enter(headless, paced);
+    const std::int32_t place = plovant::runRaceToFinish(headless.race, headless.athlete, headless.random, nothing);
+    QCOMPARE(window->rank(), place);
+    QCOMPARE(raceDifference(record.race, headless.race), QString());
+    QCOMPARE(raceDifference(atTimes1.race, headless.race), QString());
+    QCOMPARE(control<QLabel>(*window, "Label1")->text(), QString::number(place) + QStringLiteral("位"));
+    for (const char* name : {"omote", "ura"})
+        QVERIFY2(image(*window, name)->surface() == image(*reference, name)->surface(), name);
+    QCOMPARE(onScreen(*window), repaintedWhole(*window));
+    // The pace control shows the pace it ended at; otherwise the picture is ×1's.
+    window->setPace(RacePace::Times1);
+    QCOMPARE(repaintedWhole(*window), repaintedWhole(*reference));
+}
+
+void RaceWindowTest::eachPaceSetsTheTimer_data()
+{
+    QTest::addColumn<RacePace>("pace");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("ticksPerEvent");
+    QTest::newRow("x1") << RacePace::Times1 << 100 << 1;
+    QTest::newRow("x4") << RacePace::Times4 << 25 << 1;
+    QTest::newRow("x16") << RacePace::Times16 << 25 << 4;
+}
+
+void RaceWindowTest::eachPaceSetsTheTimer()
+{
+    QFETCH(RacePace, pace);
+    QFETCH(int, interval);
+    QFETCH(int, ticksPerEvent);
+    RaceRecord record;
+    enter(record, kLongSlowRace);
+    TForm2 window(record.shared, record.athlete, record.random);
+    auto* timer = control<QTimer>(window, "Timer1");
+    window.setPace(RacePace::Times16);
+    window.setPace(pace);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), interval);
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    const std::int32_t before = record.race.ticks;
+    window.Timer1Timer();
+    QCOMPARE(record.race.ticks - before, ticksPerEvent);
+}
+
+void RaceWindowTest::keysAndTheControlChooseThePace_data()
+{
+    QTest::addColumn<int>("key"); // 0: a click on the button
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<RacePace>("pace");
+    QTest::newRow("key 2") << int(Qt::Key_2) << "×4" << RacePace::Times4;
+    QTest::newRow("key 3") << int(Qt::Key_3) << "×16" << RacePace::Times16;
+    QTest::newRow("key 0") << int(Qt::Key_0) << "ゴールまで" << RacePace::ToTheFinish;
+    QTest::newRow("click x4") << 0 << "×4" << RacePace::Times4;
+    QTest::newRow("click x16") << 0 << "×16" << RacePace::Times16;
+    QTest::newRow("click to the finish") << 0 << "ゴールまで" << RacePace::ToTheFinish;
+}
+
+void RaceWindowTest::keysAndTheControlChooseThePace()
+{
+    QFETCH(int, key);
+    QFETCH(QString, choice);
+    QFETCH(RacePace, pace);
+    RaceRecord record;
+    enter(record, kLongSlowRace);
+    auto window = shownWindow(record);
+    QCOMPARE(window->pace(), RacePace::Times1);
+    QCOMPARE(checkedPace(*window), QStringLiteral("×1"));
+    window->Timer1Timer();
+
+    QToolButton* button = paceButton(*window, choice);
+    QVERIFY(button != nullptr);
+    if (key == 0)
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        QTest::keyClick(window.get(), Qt::Key(key));
+    QCOMPARE(window->pace(), pace);
+    QCOMPARE(checkedPace(*window), choice);
+    QCOMPARE(window->finishShown(), pace == RacePace::ToTheFinish);
+    QCOMPARE(record.race.finished, pace == RacePace::ToTheFinish);
+
+    // Key 1 brings ×1 back, unless the race is already over.
+    if (pace != RacePace::ToTheFinish) {
+        QTest::keyClick(window.get(), Qt::Key_1);
+        QCOMPARE(window->pace(), RacePace::Times1);
+        QCOMPARE(checkedPace(*window), QStringLiteral("×1"));
+        QCOMPARE(control<QTimer>(*window, "Timer1")->interval(), 100);
+    }
+}
+
+void RaceWindowTest::theControlCoversNothingOfThePoolOrTheLabels()
+{
+    RaceRecord record(7);
+    record.athlete.meetName = "パンパシフィック選手権"; // the longest meet name
+    auto window = shownWindow(record);
+    window->Timer1Timer();
+    // The water with its border, the labels, the bar and End's place.
+    QList<QRect> covered = {QRect(QPoint(37, 48) + QPoint(8, 8), QPoint(563, 351) + QPoint(8, 8)),
+                            QRect(248, 368, 75, 25)};
+    for (const char* name : {"Label1", "Label2", "Label3", "ProgressBar1"})
+        covered << control<QWidget>(*window, name)->geometry();
+    for (const QString& name : kPaceNames) {
+        QToolButton* button = paceButton(*window, name);
+        QVERIFY2(button != nullptr, qPrintable(name));
+        QVERIFY(button->isVisible());
+        QVERIFY(!button->toolTip().isEmpty());
+        QVERIFY(!button->text().isEmpty() || !button->icon().isNull());
+        QVERIFY(window->rect().contains(button->geometry()));
+        for (const QRect& rect : covered)
+            QVERIFY2(!button->geometry().intersects(rect), qPrintable(name));
+        // Space and Enter must stay End's after the finish.
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+void RaceWindowTest::toTheFinishOnAFinishedRaceDoesNothing()
+{
+    RaceRecord record;
+    auto window = shownWindow(record);
+    QVERIFY(tickToFinish(*window));
+    const plovant::RaceState finished = record.race;
+    const QImage atTheFinish = repaintedWhole(*window);
+
+    QTest::keyClick(window.get(), Qt::Key_0);
+    QTest::mouseClick(paceButton(*window, QStringLiteral("ゴールまで")), Qt::LeftButton);
+    window->Timer1Timer();
+    QCOMPARE(raceDifference(record.race, finished), QString());
+    QVERIFY(window->finishShown());
+    QVERIFY(control<QPushButton>(*window, "Button1")->isVisible());
+    QVERIFY(!control<QTimer>(*window, "Timer1")->isActive());
+    QCOMPARE(window->rank(), finished.rank);
+    // Only the control shows the choice, for the races still to come.
+    QCOMPARE(checkedPace(*window), QStringLiteral("ゴールまで"));
+    window->setPace(RacePace::Times1);
+    QCOMPARE(repaintedWhole(*window), atTheFinish);
+}
+
+void RaceWindowTest::thePaceHoldsForTheLaterRacesOfTheRun()
+{
+    RaceRecord record;
+    auto first = handDrivenWindow(record);
+    first->setPace(RacePace::Times16);
+    QVERIFY(tickToFinish(*first));
+
+    TForm2 next(record.shared, record.athlete, record.random);
+    QCOMPARE(next.pace(), RacePace::Times16);
+    QCOMPARE(checkedPace(next), QStringLiteral("×16"));
+    QCOMPARE(control<QTimer>(next, "Timer1")->interval(), 25);
+
+    // To the finish holds too: the next race ends on its first timer event.
+    next.setPace(RacePace::ToTheFinish);
+    TForm2 third(record.shared, record.athlete, record.random);
+    QCOMPARE(control<QTimer>(third, "Timer1")->interval(), 0);
+    QVERIFY(!third.finishShown());
+    QTRY_VERIFY(third.finishShown());
+    QVERIFY(record.race.finished);
+
+    // Another run starts at ×1.
+    RaceRecord otherRun;
+    TForm2 fresh(otherRun.shared, otherRun.athlete, otherRun.random);
+    QCOMPARE(fresh.pace(), RacePace::Times1);
+    QCOMPARE(checkedPace(fresh), QStringLiteral("×1"));
 }
 
 void RaceWindowTest::pixelArtStaysSharpAtScale()
