@@ -115,6 +115,14 @@ std::unique_ptr<OutputFile> OutputFile::open(const std::string& path, std::strin
             target = resolved;
     }
     file->target_ = target;
+#ifndef _WIN32
+    // The rename would replace a file its owner made read-only; writing over
+    // it in place would be refused, and so is this.
+    if (fs::exists(status) && ::access(target.c_str(), W_OK) != 0) {
+        error = systemReason(errno);
+        return nullptr;
+    }
+#endif
     fs::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";

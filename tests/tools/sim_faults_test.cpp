@@ -107,6 +107,8 @@ enum class Output { Summary, Trace, Chart };
 enum class Fault {
     DeviceFull,
     ClosedPipe,
+    ClosedDescriptor,
+    ReadOnlyFile,
     UnwritableFolder,
     MissingFolder,
     SameFileTwice,
@@ -167,6 +169,14 @@ TEST_P(OutputFaultTest, FailsWithOneLineAndLeavesEveryFileAsItWas)
             faulty = "/dev/fd/3";
         }
         break;
+    case Fault::ClosedDescriptor:
+        setup.standardOutput = kClosed;
+        break;
+    case Fault::ReadOnlyFile:
+        if (::geteuid() == 0)
+            GTEST_SKIP() << "root writes over a read-only file";
+        fs::permissions(faulty, fs::perms::owner_read);
+        break;
     case Fault::UnwritableFolder: {
         faulty = small + (row.output == Output::Trace ? "/trace.jsonl" : "/chart.svg");
         if (mountSmall("64k")) {
@@ -221,7 +231,10 @@ TEST_P(OutputFaultTest, FailsWithOneLineAndLeavesEveryFileAsItWas)
     setup.args = {kSim, "--seed", "7", "--plan", scratch.path("plan.txt")};
     // A summary row checks the summary alone: with a trace or chart beside
     // it, those would rightly be written before the summary fails.
-    if (row.output != Output::Summary || row.fault == Fault::SameFileTwice || row.fault == Fault::SameFileThroughALink)
+    // With standard output closed the trace would be the first file opened,
+    // in its place.
+    if (row.output != Output::Summary || row.fault == Fault::SameFileTwice || row.fault == Fault::SameFileThroughALink ||
+        row.fault == Fault::ClosedDescriptor)
         setup.args.insert(setup.args.end(), {"--trace", trace});
     if (row.output != Output::Summary)
         setup.args.insert(setup.args.end(), {"--chart", chart});
@@ -250,6 +263,9 @@ const OutputFault kOutputFaults[] = {
     {"summary_to_a_closed_pipe", Fault::ClosedPipe, Output::Summary, 1, "standard output: Broken pipe"},
     {"trace_to_a_closed_pipe", Fault::ClosedPipe, Output::Trace, 1, "the trace to /dev/fd/3: Broken pipe"},
     {"chart_to_a_closed_pipe", Fault::ClosedPipe, Output::Chart, 1, "the chart to /dev/fd/3: Broken pipe"},
+    {"summary_to_a_closed_descriptor", Fault::ClosedDescriptor, Output::Summary, 1, "standard output: it is closed"},
+    {"trace_over_a_read_only_file", Fault::ReadOnlyFile, Output::Trace, 2, "cannot write the file: Permission denied"},
+    {"chart_over_a_read_only_file", Fault::ReadOnlyFile, Output::Chart, 2, "cannot write the file: Permission denied"},
     {"trace_in_an_unwritable_folder", Fault::UnwritableFolder, Output::Trace, 2, "cannot write the file"},
     {"chart_in_an_unwritable_folder", Fault::UnwritableFolder, Output::Chart, 2, "cannot write the file"},
     {"trace_in_a_missing_folder", Fault::MissingFolder, Output::Trace, 2, "cannot write the file: No such file or directory"},

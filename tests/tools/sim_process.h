@@ -24,9 +24,11 @@
 
 namespace plovant::sim::test {
 
+inline constexpr int kClosed = -2;
+
 struct ProcessSetup {
     std::vector<std::string> args;   // argv[0] first
-    int standardOutput = -1;         // -1: captured into ProcessResult::out
+    int standardOutput = -1;         // -1: captured into ProcessResult::out; kClosed: closed
     int descriptor3 = -1;            // given to the program as fd 3 when set
     std::vector<std::pair<std::string, std::string>> environment; // set
     std::vector<std::string> unset;
@@ -46,7 +48,7 @@ inline ProcessResult runProcess(const ProcessSetup& setup)
     ProcessResult result;
     int outPipe[2] = {-1, -1};
     int errPipe[2] = {-1, -1};
-    if ((setup.standardOutput < 0 && ::pipe2(outPipe, O_CLOEXEC) != 0) || ::pipe2(errPipe, O_CLOEXEC) != 0) {
+    if ((setup.standardOutput == -1 && ::pipe2(outPipe, O_CLOEXEC) != 0) || ::pipe2(errPipe, O_CLOEXEC) != 0) {
         ADD_FAILURE() << "pipe: " << std::strerror(errno);
         return result;
     }
@@ -57,7 +59,10 @@ inline ProcessResult runProcess(const ProcessSetup& setup)
 
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::dup2(setup.standardOutput >= 0 ? setup.standardOutput : outPipe[1], STDOUT_FILENO);
+        if (setup.standardOutput == kClosed)
+            ::close(STDOUT_FILENO);
+        else
+            ::dup2(setup.standardOutput >= 0 ? setup.standardOutput : outPipe[1], STDOUT_FILENO);
         ::dup2(errPipe[1], STDERR_FILENO);
         if (setup.descriptor3 >= 0)
             ::dup2(setup.descriptor3, 3);

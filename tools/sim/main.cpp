@@ -13,6 +13,10 @@ int main(int argc, char* argv[])
     // in one line with exit status 1, not a silent death by signal.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
+    if (!plovant::sim::reserveStandardDescriptors()) {
+        std::cerr << "plovant-sim: cannot write to standard output: it is closed\n";
+        return 1;
+    }
     // Bad input is answered inside runSim; what still escapes (no memory)
     // ends the run with one line too, never an abort.
     int status = 1;
