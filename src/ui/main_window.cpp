@@ -223,6 +223,8 @@ void TForm1::createGameMenu()
     gameMenu_ = MainMenu1->addMenu(QStringLiteral("ゲーム(&G)"));
     gameMenu_->setObjectName(QStringLiteral("GameMenu"));
     gameMenu_->setAccessibleName(QStringLiteral("ゲーム"));
+    // A menu opens as a window of its own, which takes no font from ours.
+    gameMenu_->setFont(gameFont());
     gameMenu_->menuAction()->setObjectName(QStringLiteral("GameMenuAction"));
     const auto addCommand = [this](const char* name, const QString& text, const QString& spoken, QKeySequence keys) {
         QAction* action = gameMenu_->addAction(text);

@@ -1,5 +1,6 @@
 #include "record_window.h"
 
+#include "game_font.h"
 #include "growth_chart.h"
 #include "meets.h"
 
@@ -109,6 +110,7 @@ RecordWindow::RecordWindow(const plovant::CareerHistory& history, QWidget* paren
 {
     setObjectName(QStringLiteral("RecordWindow"));
     setWindowTitle(QStringLiteral("成長の記録"));
+    setFont(gameFont());
     setModal(false);
     setSizeGripEnabled(true);
 

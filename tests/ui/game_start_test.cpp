@@ -16,6 +16,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -176,6 +178,8 @@ private slots:
     void gameMenuSitsRightOfTheDaysCommand_data();
     void gameMenuSitsRightOfTheDaysCommand();
     void clientAreaIsTheSameWithTheGameMenu();
+    void gameMenuAndRecordAreInTheGamesFont_data();
+    void gameMenuAndRecordAreInTheGamesFont();
     void newCareerIsAFreshStart_data();
     void newCareerIsAFreshStart();
     void answeringNoLeavesTheCareerAsItWas();
@@ -276,6 +280,29 @@ void GameStartTest::clientAreaIsTheSameWithTheGameMenu()
     QCOMPARE(client->pos(), clientAt);
     QCOMPARE(client->size(), QSize(TForm1::kClientWidth, TForm1::kClientHeight));
     QCOMPARE(client->grab().toImage(), withTheMenu);
+}
+
+void GameStartTest::gameMenuAndRecordAreInTheGamesFont_data()
+{
+    QTest::addColumn<bool>("record");
+    QTest::newRow("the game menu") << false;
+    QTest::newRow("the record window") << true;
+}
+
+void GameStartTest::gameMenuAndRecordAreInTheGamesFont()
+{
+    QFETCH(bool, record);
+
+    Game game;
+    QWidget* window = game.gameMenu();
+    if (record) {
+        game.action("ShowRecord")->trigger();
+        window = game.form().recordWindow();
+    }
+    const QFontInfo shown(window->font());
+    QCOMPARE(shown.pixelSize(), 12);
+    QVERIFY2(QFontDatabase::writingSystems(shown.family()).contains(QFontDatabase::Japanese),
+             qPrintable(shown.family()));
 }
 
 void GameStartTest::newCareerIsAFreshStart_data()
