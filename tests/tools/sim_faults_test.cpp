@@ -28,6 +28,9 @@ namespace plovant::sim::test {
 namespace {
 
 namespace fs = std::filesystem;
+using plovant::test::fillUp;
+using plovant::test::remountReadOnly;
+using plovant::test::SmallFileSystem;
 
 const std::string kSim = PLOVANT_SIM_EXE;
 
@@ -181,7 +184,7 @@ TEST_P(OutputFaultTest, FailsWithOneLineAndLeavesEveryFileAsItWas)
         faulty = small + (row.output == Output::Trace ? "/trace.jsonl" : "/chart.svg");
         if (mountSmall("64k")) {
             writeWholeFile(faulty, "an earlier file in a folder that cannot be written\n");
-            ASSERT_EQ(::mount(nullptr, small.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+            ASSERT_TRUE(remountReadOnly(small)) << std::strerror(errno);
         } else if (::geteuid() != 0) {
             writeWholeFile(faulty, "an earlier file in a folder that cannot be written\n");
             fs::permissions(small, fs::perms::owner_read | fs::perms::owner_exec);
@@ -224,7 +227,7 @@ TEST_P(OutputFaultTest, FailsWithOneLineAndLeavesEveryFileAsItWas)
             faulty = small + (row.output == Output::Trace ? "/trace.jsonl" : "/chart.svg");
             writeWholeFile(faulty, "an earlier file on a full disk\n");
         }
-        fillUp(small);
+        ASSERT_TRUE(fillUp(small)) << std::strerror(errno);
         break;
     }
 
@@ -294,8 +297,8 @@ TEST(OutputReplaceTest, ReplacesEarlierFilesWholeKeepingLinksAndPermissions)
     Scratch scratch;
     fs::permissions(scratch.path("trace.jsonl"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     fs::create_symlink("chart.svg", scratch.path("link.svg"));
-    const ProcessResult run = runProcess({{kSim, "--seed", "7", "--plan", scratch.path("plan.txt"), "--trace",
-                                           scratch.path("trace.jsonl"), "--chart", scratch.path("link.svg")}});
+    const ProcessResult run = runProcess(ProcessSetup({kSim, "--seed", "7", "--plan", scratch.path("plan.txt"), "--trace",
+                                           scratch.path("trace.jsonl"), "--chart", scratch.path("link.svg")}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(readWholeFile(scratch.path("trace.jsonl")).rfind("{\"event\":\"draw\"", 0), 0u);
@@ -357,7 +360,7 @@ TEST_P(InputFaultTest, RefusedAtOnceWithOneLine)
         writeWholeFile(plan, "1/1/2 1 #" + std::string(kMaxPlanLineBytes, 'x') + "\n");
     }
     const auto before = snapshot({scratch.path("")});
-    ProcessSetup setup{{kSim, "--plan", plan, "--trace", scratch.path("new.jsonl")}};
+    ProcessSetup setup({kSim, "--plan", plan, "--trace", scratch.path("new.jsonl")});
     setup.timeoutMs = 20000;
     const ProcessResult run = runProcess(setup);
     EXPECT_FALSE(run.timedOut) << "the plan was waited on";
@@ -401,7 +404,7 @@ TEST(InputTest, NamesThatAreNotUtf8AreUsedAsGivenAndShownEscaped)
     fs::copy_file(scratch.path("plan.txt"), plan);
     const std::string trace = scratch.path("tr\xfe" "ce.jsonl");
     const std::string chart = scratch.path("ch\xc3" "rt.svg");
-    const ProcessResult run = runProcess({{kSim, "--seed", "7", "--plan", plan, "--trace", trace, "--chart", chart, "--json"}});
+    const ProcessResult run = runProcess(ProcessSetup({kSim, "--seed", "7", "--plan", plan, "--trace", trace, "--chart", chart, "--json"}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(isValidUtf8(run.out));
     QJsonParseError error;
@@ -419,10 +422,10 @@ TEST(InputTest, NamesThatAreNotUtf8AreUsedAsGivenAndShownEscaped)
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected);
 
-    const ProcessResult missing = runProcess({{kSim, "--plan", scratch.path("no\xff\n" "plan\x1b[2J")}});
+    const ProcessResult missing = runProcess(ProcessSetup({kSim, "--plan", scratch.path("no\xff\n" "plan\x1b[2J")}));
     EXPECT_EQ(missing.status, 2);
     expectOneLine(missing.err, "no\\xff\\x0aplan\\x1b[2J: cannot read the file");
-    const ProcessResult badSeed = runProcess({{kSim, "--seed", "7\r\n8\xe2\x80\xa8"}});
+    const ProcessResult badSeed = runProcess(ProcessSetup({kSim, "--seed", "7\r\n8\xe2\x80\xa8"}));
     EXPECT_EQ(badSeed.status, 2);
     expectOneLine(badSeed.err, "--seed 7\\x0d\\x0a8\\xe2\\x80\\xa8: a seed");
 }
@@ -433,7 +436,7 @@ TEST(ChartPlatformTest, DrawsWithoutADisplayWhateverThePlatformAskedFor)
 {
     for (const char* platform : {"xcb", "wayland", "no-such-platform"}) {
         Scratch scratch;
-        ProcessSetup setup{{kSim, "--seed", "7", "--chart", scratch.path("chart.png")}};
+        ProcessSetup setup({kSim, "--seed", "7", "--chart", scratch.path("chart.png")});
         setup.environment = {{"QT_QPA_PLATFORM", platform}};
         setup.unset = {"DISPLAY", "WAYLAND_DISPLAY"};
         const ProcessResult run = runProcess(setup);
@@ -484,7 +487,7 @@ TEST(ThreadLimitTest, UnderAProcessLimitTheCareersAreStillPlayed)
         GTEST_SKIP() << "root is not held to a process limit";
     if (!fs::exists("/usr/bin/prlimit"))
         GTEST_SKIP() << "no prlimit here";
-    ProcessSetup setup{{"/usr/bin/prlimit", "--nproc=1", kSim, "--seed", "900", "--careers", "100"}};
+    ProcessSetup setup({"/usr/bin/prlimit", "--nproc=1", kSim, "--seed", "900", "--careers", "100"});
     // LeakSanitizer's check at the exit needs a thread of its own, which the
     // limit refuses too.
     setup.environment = {{"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"}};

@@ -5,6 +5,8 @@
 // truncating it), an extra descriptor 3, and a changed environment: what a
 // shell can do to a program and QProcess cannot. Linux only.
 
+#include "small_file_system.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -15,7 +17,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <string>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +28,9 @@ namespace plovant::sim::test {
 inline constexpr int kClosed = -2;
 
 struct ProcessSetup {
+    ProcessSetup() = default;
+    explicit ProcessSetup(std::vector<std::string> arguments) : args(std::move(arguments)) {}
+
     std::vector<std::string> args;   // argv[0] first
     int standardOutput = -1;         // -1: captured into ProcessResult::out; kClosed: closed
     int descriptor3 = -1;            // given to the program as fd 3 when set
@@ -121,56 +125,6 @@ inline ProcessResult runProcess(const ProcessSetup& setup)
     else if (WIFSIGNALED(wstatus))
         result.signal = WTERMSIG(wstatus);
     return result;
-}
-
-// A small file system mounted on a folder for one test, taken away again
-// at its end. Mounting needs privileges that a build machine may not give
-// (no root, a container without the capability): mounted() then is false
-// and why() says why, for the test to skip.
-class SmallFileSystem {
-public:
-    SmallFileSystem(const std::string& folder, const std::string& size) : folder_(folder)
-    {
-        const std::string options = "size=" + size;
-        if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0)
-            mounted_ = true;
-        else
-            why_ = std::string("cannot mount a small file system here: ") + std::strerror(errno);
-    }
-    ~SmallFileSystem()
-    {
-        if (mounted_)
-            ::umount2(folder_.c_str(), MNT_DETACH);
-    }
-    SmallFileSystem(const SmallFileSystem&) = delete;
-    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-    bool mounted() const { return mounted_; }
-    const std::string& why() const { return why_; }
-
-private:
-    std::string folder_;
-    bool mounted_ = false;
-    std::string why_;
-};
-
-// Makes a mounted folder read-only, even for root.
-inline bool remountReadOnly(const std::string& folder)
-{
-    return ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-}
-
-// Fills the file system holding `folder` to the last byte.
-inline void fillUp(const std::string& folder)
-{
-    const std::string path = folder + "/filler";
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    ASSERT_GE(fd, 0) << std::strerror(errno);
-    const std::string block(4096, 'f');
-    while (::write(fd, block.data(), block.size()) > 0) {
-    }
-    while (::write(fd, block.data(), 1) > 0) {
-    }
-    ::close(fd);
 }
 
 } // namespace plovant::sim::test
