@@ -257,6 +257,11 @@ void TForm1::keepOnScreen()
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // Once, when the window first appears with its frame; a window the
+    // player has moved stays where it was put when it comes back later.
+    if (placedWhenShown_)
+        return;
+    placedWhenShown_ = true;
     keepOnScreen();
 }
 
@@ -286,7 +291,7 @@ bool TForm1::careerUnderWay() const
 
 void TForm1::recordDay(const plovant::DayOutcome& outcome)
 {
-    if (outcome.meet != nullptr)
+    if (outcome.meet != nullptr && raceRan_)
         history_.addMeet(*outcome.meet, racedYear_, racedPlace_);
     history_.addDay(athlete_);
     emit historyChanged();

@@ -135,6 +135,7 @@ private:
     // The year and place of the meet raced in the current use, for the history.
     std::int32_t racedYear_ = 0;
     std::int32_t racedPlace_ = 0;
+    bool placedWhenShown_ = false;
 
     plovant::CareerHistory history_;
     QPointer<RecordWindow> recordWindow_;

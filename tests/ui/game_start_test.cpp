@@ -190,6 +190,7 @@ private slots:
     void placeInsideMovesOnlyWhatDoesNotFit_data();
     void placeInsideMovesOnlyWhatDoesNotFit();
     void windowsLieInsideTheScreen();
+    void aMovedWindowStaysWhereThePlayerPutIt();
 };
 
 void GameStartTest::startUpDrawsTheAthleteThenRunsTheHiddenRace()
@@ -555,6 +556,19 @@ void GameStartTest::windowsLieInsideTheScreen()
     TForm2 race(game.start.race(), game.form().athlete(), game.random, &game.form(), 1);
     QCOMPARE(race.geometry(), QRect(202, 115, 620, 418));
     QVERIFY(available.contains(race.geometry()));
+}
+
+void GameStartTest::aMovedWindowStaysWhereThePlayerPutIt()
+{
+    Game game;
+    game.form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&game.form()));
+    QCOMPARE(game.form().pos(), QPoint(229, 421));
+    game.form().move(40, 60);
+    game.form().hide();
+    game.form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&game.form()));
+    QCOMPARE(game.form().pos(), QPoint(40, 60));
 }
 
 QTEST_MAIN(GameStartTest)
