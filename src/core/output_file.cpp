@@ -239,6 +239,28 @@ std::streamsize OutputFileBuffer::xsputn(const char* data, std::streamsize size)
     return file_.write(std::string_view(data, static_cast<std::size_t>(size))) ? size : 0;
 }
 
+bool reserveStandardDescriptors()
+{
+#ifdef _WIN32
+    return true;
+#else
+    // A closed descriptor would be given to the next file opened; /dev/null
+    // holds each such place instead.
+    bool outputOpen = true;
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        if (fd == STDOUT_FILENO)
+            outputOpen = false;
+        // The lowest free descriptor is this one, so open() gives it.
+        const int held = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (held >= 0 && held != fd)
+            ::close(held);
+    }
+    return outputOpen;
+#endif
+}
+
 bool sameFile(const std::string& a, const std::string& b)
 {
     std::error_code ec;

@@ -76,6 +76,12 @@ bool sameFile(const std::string& a, const std::string& b);
 // Whether standard output is a regular file, and that file is `path`.
 bool isStandardOutputFile(const std::string& path);
 
+// Puts /dev/null in the place of a standard descriptor (0, 1, 2) the shell
+// closed (>&-), so that no file the program opens takes its place and
+// receives what was meant for standard output or error. False if standard
+// output was closed: nothing the program prints could be written.
+bool reserveStandardDescriptors();
+
 // The system's reason for `error` (an errno value), e.g. "No space left on device".
 std::string systemReason(int error);
 

@@ -6,19 +6,26 @@
 #include "athlete.h"
 #include "lane_table.h"
 #include "meets.h"
+#include "output_file.h"
 #include "race_window.h"
 #include "random_source.h"
 #include "shared_race.h"
+#include "shown_text.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QPixmap>
-#include <QTextStream>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -56,16 +63,60 @@ QString heldYears(const plovant::Meet& meet)
     return years.join(QLatin1Char(' '));
 }
 
+// One line on stderr; `line` shows its values escaped already.
+int report(const std::string& line, int status)
+{
+    std::fprintf(stderr, "plovant-race-preview: %s\n", line.c_str());
+    return status;
+}
+
+// One line on stderr, whatever a value in the message holds.
 int fail(const QString& message)
 {
-    QTextStream(stderr) << "plovant-race-preview: " << message << '\n';
-    return 2;
+    return report(plovant::shownText(message.toStdString()), 2);
+}
+
+// The screenshot's name as the bytes given. The parser holds it decoded, and
+// a name that is not UTF-8 does not survive decoding: it would be saved under
+// another name.
+std::string screenshotName(const std::vector<std::string>& arguments, const QString& decoded)
+{
+    std::string name = QFile::encodeName(decoded).toStdString();
+    const std::string option = "--screenshot";
+    for (std::size_t i = 1; i < arguments.size() && arguments[i] != "--"; ++i) {
+        std::string given;
+        if (arguments[i] == option && i + 1 < arguments.size())
+            given = arguments[i + 1];
+        else if (arguments[i].rfind(option + "=", 0) == 0)
+            given = arguments[i].substr(option.size() + 1);
+        else
+            continue;
+        if (QString::fromLocal8Bit(given.c_str()) == decoded)
+            name = given;
+    }
+    return name;
+}
+
+// The window as PNG bytes, written whole or not at all.
+bool saveScreenshot(const QPixmap& shot, plovant::OutputFile& file, std::string& error)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !shot.save(&buffer, "PNG")) {
+        error = "cannot encode the picture";
+        return false;
+    }
+    file.write(std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    return file.commit(error);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (!plovant::reserveStandardDescriptors())
+        return report("cannot write to standard output: it is closed", 1);
+    const std::vector<std::string> arguments(argv, argv + argc);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("plovant-race-preview"));
 
@@ -137,15 +188,32 @@ int main(int argc, char* argv[])
         QApplication::quit();
     });
 
-    const QString screenshot = parser.value(screenshotOption);
-    if (!screenshot.isEmpty()) {
+    // The new file is made before the race starts, so a folder that cannot
+    // be written is told at once; the named file is only replaced when the
+    // whole picture is written.
+    std::unique_ptr<plovant::OutputFile> screenshot;
+    if (parser.isSet(screenshotOption)) {
+        const std::string name = screenshotName(arguments, parser.value(screenshotOption));
+        std::string error;
+        if (name.empty() || !(screenshot = plovant::OutputFile::open(name, error)))
+            return report("--screenshot " + plovant::shownText(name) + ": cannot write the file: " + error, 2);
         QTimer::singleShot(afterMs, &app, [&] {
-            const bool saved = window.grab().save(screenshot, "PNG");
-            std::printf("%s %s after %d ticks\n", saved ? "saved" : "could not save",
-                        qPrintable(screenshot), static_cast<int>(race.ticks));
-            QApplication::exit(saved ? 0 : 1);
+            std::string why;
+            if (!saveScreenshot(window.grab(), *screenshot, why)) {
+                report("cannot save the screenshot to " + plovant::shownText(screenshot->path()) + ": " + why, 1);
+                QApplication::exit(1);
+                return;
+            }
+            std::printf("saved %s after %d ticks\n", plovant::shownText(screenshot->path()).c_str(),
+                        static_cast<int>(race.ticks));
+            QApplication::exit(0);
         });
     }
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    // What was printed is only written out here: a full disk or a closed
+    // pipe is a failure too.
+    if (std::fflush(stdout) != 0 && status == 0)
+        return report("cannot write to standard output: " + plovant::systemReason(errno), 1);
+    return status;
 }

@@ -1,3 +1,4 @@
+#include "output_file.h"
 #include "sim_app.h"
 
 #include <csignal>
@@ -13,7 +14,7 @@ int main(int argc, char* argv[])
     // in one line with exit status 1, not a silent death by signal.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
-    if (!plovant::sim::reserveStandardDescriptors()) {
+    if (!plovant::reserveStandardDescriptors()) {
         std::cerr << "plovant-sim: cannot write to standard output: it is closed\n";
         return 1;
     }

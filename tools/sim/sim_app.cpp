@@ -19,7 +19,6 @@
 #ifdef _WIN32
 #include <io.h>
 #else
-#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -123,29 +122,6 @@ bool standardErrorIsTerminal()
     return _isatty(_fileno(stderr)) != 0;
 #else
     return isatty(fileno(stderr)) != 0;
-#endif
-}
-
-bool reserveStandardDescriptors()
-{
-#ifdef _WIN32
-    return true;
-#else
-    // A descriptor 0, 1 or 2 closed by the shell (>&-) would be given to the
-    // next file opened: a trace file would then take the summary or the
-    // messages. /dev/null holds each such place instead.
-    bool outputOpen = true;
-    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
-            continue;
-        if (fd == STDOUT_FILENO)
-            outputOpen = false;
-        // The lowest free descriptor is this one, so open() gives it.
-        const int held = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-        if (held >= 0 && held != fd)
-            ::close(held);
-    }
-    return outputOpen;
 #endif
 }
 

@@ -23,11 +23,6 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
 // to write could not be written.
 int finishStandardOutput(int status, std::ostream& err);
 
-// Puts /dev/null in the place of a standard descriptor the shell closed, so
-// no file the run opens takes its place. False if standard output was closed:
-// nothing the run prints could be written.
-bool reserveStandardDescriptors();
-
 // "plovant-sim 1.0.0" and a newline: what --version prints.
 std::string versionText();
 
