@@ -18,6 +18,21 @@ constexpr std::int32_t dayNumberOf(std::int32_t year, std::int32_t month, std::i
     return ((year - 1) * kMonthsPerYear + (month - 1)) * kDaysPerMonth + (day - 1);
 }
 
+// A day number back as the date the main window shows.
+struct CalendarDay {
+    std::int32_t year = 1;
+    std::int32_t month = 1;
+    std::int32_t day = 1;
+
+    friend constexpr bool operator==(const CalendarDay&, const CalendarDay&) = default;
+};
+
+constexpr CalendarDay calendarDayOf(std::int32_t dayNumber)
+{
+    return {dayNumber / (kMonthsPerYear * kDaysPerMonth) + 1, dayNumber / kDaysPerMonth % kMonthsPerYear + 1,
+            dayNumber % kDaysPerMonth + 1};
+}
+
 // The day the last use of the menu command moves to: the day after July of
 // the last year, when the season end switches the menu off.
 inline constexpr std::int32_t kCareerEndDayNumber = dayNumberOf(kLastYear, kLastMonth + 1, 1);

@@ -21,21 +21,9 @@
 
 namespace {
 
-struct CalendarDay {
-    std::int32_t year;
-    std::int32_t month;
-    std::int32_t day;
-};
-
-CalendarDay calendarDayOf(std::int32_t dayNumber)
-{
-    return {dayNumber / (plovant::kMonthsPerYear * plovant::kDaysPerMonth) + 1,
-            dayNumber / plovant::kDaysPerMonth % plovant::kMonthsPerYear + 1, dayNumber % plovant::kDaysPerMonth + 1};
-}
-
 QString dateText(std::int32_t dayNumber)
 {
-    const CalendarDay date = calendarDayOf(dayNumber);
+    const plovant::CalendarDay date = plovant::calendarDayOf(dayNumber);
     return QStringLiteral("%1年%2月%3日").arg(date.year).arg(date.month).arg(date.day);
 }
 

@@ -24,6 +24,12 @@ TEST_P(DayNumber, CountsTwelveMonthsOfThirtyDaysFromTheStart)
     EXPECT_EQ(dayNumberOf(row.year, row.month, row.day), row.dayNumber);
 }
 
+TEST_P(DayNumber, GivesTheDateBack)
+{
+    const DateCase& row = GetParam();
+    EXPECT_EQ(calendarDayOf(row.dayNumber), (CalendarDay{row.year, row.month, row.day}));
+}
+
 INSTANTIATE_TEST_SUITE_P(History, DayNumber,
                          testing::Values(DateCase{"TheStart", 1, 1, 1, 0}, DateCase{"LastDayOfAMonth", 1, 1, 30, 29},
                                          DateCase{"NextMonth", 1, 2, 1, 30}, DateCase{"NextYear", 2, 1, 1, 360},
