@@ -35,6 +35,7 @@ public:
     ~GameStart();
 
     TForm1& mainWindow() { return form1_; }
+    // The run's lane table (tests race meets headless on it).
     SharedRace& race() { return race_; }
     // The race window of the latest start, hidden, until the next start.
     TForm2* startUpRace() const { return startUpRace_.get(); }
