@@ -473,11 +473,17 @@ int main(int argc, char** argv)
             std::puts("no X display (DISPLAY is not set): the race window's benchmarks on xcb are skipped");
             return plovant::bench::kSkipped;
         }
-        qputenv("QT_QPA_PLATFORM", "xcb");
+        // Offscreen only as the fallback that tells a display that cannot
+        // be opened from one that can.
+        qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
     } else {
         // Measured headless, the same on every machine.
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    if (kOnDisplay && QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::puts("the X display in DISPLAY cannot be opened: the race window's benchmarks on xcb are skipped");
+        return plovant::bench::kSkipped;
+    }
     return plovant::bench::runBenchmarks(argc, argv, smoke);
 }
