@@ -33,8 +33,11 @@ void PixelImage::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    // The target rectangle is in logical pixels, so on a scaled screen each
-    // picture pixel becomes an exact block of device pixels.
-    const QRect dirty = event->rect() & surface_.rect();
-    painter.drawImage(dirty, surface_, dirty);
+    // The target rectangles are in logical pixels, so on a scaled screen each
+    // picture pixel becomes an exact block of device pixels. Each exposed
+    // rectangle on its own: their bounding box can be most of the picture.
+    for (const QRect& exposed : event->region()) {
+        const QRect dirty = exposed & surface_.rect();
+        painter.drawImage(dirty, surface_, dirty);
+    }
 }

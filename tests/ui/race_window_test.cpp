@@ -4,6 +4,7 @@
 #include "artwork.h"
 #include "athlete.h"
 #include "game_font.h"
+#include "game_start.h"
 #include "headless_race.h"
 #include "lane_table.h"
 #include "modal_race_driver.h"
@@ -331,6 +332,7 @@ private slots:
     void noLaneMovesAfterTheModalRunIsOver();
     void aNewWindowStopsOnlyTheWindowBeforeItOnItsOwnTable();
     void theHiddenStartupWindowRunsItsSingleTickUnseen();
+    void theGamesStartUpDecodesNoPictureForItsHiddenRace();
     void aWindowShownAfterUnseenTicksShowsTheLastTicksPicture();
     void theMeetSeamReturnsThePlaceOfAScriptedRace();
     void theFrontImageIsShownPixelForPixel();
@@ -691,6 +693,24 @@ void RaceWindowTest::theHiddenStartupWindowRunsItsSingleTickUnseen()
     plovant::RaceState headless;
     plovant::runStartupRace(headless, sameAthlete, sameRandom);
     QCOMPARE(race.lanes.laneSpeed[0], headless.lanes.laneSpeed[0]);
+}
+
+void RaceWindowTest::theGamesStartUpDecodesNoPictureForItsHiddenRace()
+{
+    plovant::SeededRandomSource random(kSeed);
+    GameStart game(random);
+    TForm2* hiddenRace = game.startUpRace();
+    QVERIFY(hiddenRace != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(hiddenRace->finishShown(), 5000);
+    for (const char* name : {"bg", "omote", "ura"})
+        QVERIFY2(!image(*hiddenRace, name)->hasSurface(), name);
+
+    plovant::SeededRandomSource sameRandom(kSeed);
+    plovant::Athlete sameAthlete;
+    plovant::createAthlete(sameAthlete, sameRandom);
+    plovant::RaceState headless;
+    plovant::runStartupRace(headless, sameAthlete, sameRandom);
+    QCOMPARE(game.race().state().lanes.laneSpeed[0], headless.lanes.laneSpeed[0]);
 }
 
 void RaceWindowTest::aWindowShownAfterUnseenTicksShowsTheLastTicksPicture()
