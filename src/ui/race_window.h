@@ -31,10 +31,12 @@ class RandomSource;
 // starts the race timer (100 ms a tick, as the game is played); each tick
 // draws the pool on the back buffer `ura` and copies it to the visible
 // `omote`. Only what a tick changed is drawn, copied and repainted: the cells
-// the sprites left and the cells they moved to. At the finish the pool
-// vanishes and End ends the modal run with result 1. Until then the window
-// cannot be closed: a race abandoned half-way would hand the caller whatever
-// place the last tick left.
+// the sprites left and the cells they moved to, and the place and the bar
+// when their values change. The pool picture and the surfaces are made when
+// the window is first shown. At the finish the pool vanishes and End ends
+// the modal run with result 1. Until then the window cannot be closed: a
+// race abandoned half-way would hand the caller whatever place the last tick
+// left.
 //
 // A small control beside End's place sets the pace: ×1, ×4 (a tick every
 // 25 ms), ×16 (four ticks every 25 ms, shown once) or straight to the finish
@@ -46,8 +48,9 @@ public:
     static constexpr int kEndResult = 1;
     static constexpr int kTickMs = 100;
 
-    // `tickMs` is the timer's interval; only tests that run whole careers
-    // through the windows pass a shorter one.
+    // `tickMs` is the timer's interval at ×1 (×4 and ×16 wait a quarter of
+    // it); only tests that run whole careers through the windows pass a
+    // shorter one.
     TForm2(SharedRace& race, const plovant::Athlete& athlete, plovant::RandomSource& random,
            QWidget* parent = nullptr, int tickMs = kTickMs);
     ~TForm2() override;
@@ -72,7 +75,8 @@ public:
     void presentFinish() override;
 
 public slots:
-    // One race tick; the timer's event, callable directly by tests.
+    // The timer's event, callable directly by tests: one race tick, four at
+    // ×16, every remaining one at to the finish.
     void Timer1Timer();
     void done(int result) override;
     // Esc: refused until the finish, then the same as End.
