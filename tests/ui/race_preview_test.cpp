@@ -3,8 +3,6 @@
 // picture that cannot be saved is one line and a non-zero exit code with every
 // earlier file left as it was.
 
-#include "../tools/small_file_system.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,12 +12,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <fcntl.h>
 #include <filesystem>
 #include <iterator>
 #include <memory>
+
+// The screenshot's faults are made with Linux's own calls (a FIFO, a small
+// mounted file system, names as bytes).
+#ifdef Q_OS_LINUX
+#include "../tools/small_file_system.h"
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -151,6 +156,9 @@ void RacePreviewTest::aScreenshotThatCannotBeSavedLeavesTheEarlierOne_data()
 
 void RacePreviewTest::aScreenshotThatCannotBeSavedLeavesTheEarlierOne()
 {
+#ifndef Q_OS_LINUX
+    QSKIP("made with Linux's own calls");
+#else
     QFETCH(QString, fault);
     QFETCH(int, exitCode);
     QFETCH(QByteArray, complaint);
@@ -204,10 +212,14 @@ void RacePreviewTest::aScreenshotThatCannotBeSavedLeavesTheEarlierOne()
     QVERIFY2(run.standardError.contains(complaint), run.standardError.constData());
     QCOMPARE(after, before);
     QCOMPARE(smallAfter, smallBefore);
+#endif
 }
 
 void RacePreviewTest::aScreenshotReplacesTheEarlierOneWholeUnderTheNameGiven()
 {
+#ifndef Q_OS_LINUX
+    QSKIP("made with Linux's own calls");
+#else
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     // A shell gives the name as bytes: "shot", the byte FF, ".png".
@@ -233,15 +245,20 @@ void RacePreviewTest::aScreenshotReplacesTheEarlierOneWholeUnderTheNameGiven()
                                        std::filesystem::directory_iterator());
     ::unlink(name.constData()); // beyond QTemporaryDir, for the same reason
     QCOMPARE(entries, std::ptrdiff_t{2});
+#endif
 }
 
 void RacePreviewTest::theLineThatTellsOfTheScreenshotIsCheckedToo()
 {
+#ifndef Q_OS_LINUX
+    QSKIP("made with Linux's own calls");
+#else
     const QString file = runtimeDir_.filePath(QStringLiteral("told.png"));
     const Run run = runPreview({"--screenshot", file, "--after-ms", "100"}, runtimeDir_, QStringLiteral("/dev/full"));
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.standardError, QByteArray("plovant-race-preview: cannot write to standard output: No space left on device\n"));
     QCOMPARE(QImage(file).size(), QSize(620, 418)); // the picture itself was saved
+#endif
 }
 
 QTEST_GUILESS_MAIN(RacePreviewTest)
