@@ -46,7 +46,8 @@ struct PaceChoice {
     Qt::Key key;
 };
 
-// Digits, well away from Enter, Space and Esc, which end a finished race.
+// Digits, well away from Enter, Space and Esc, which end a finished race;
+// the arrows step between the speeds.
 constexpr PaceChoice kPaceChoices[] = {
     {RacePace::Times1, "PaceTimes1", "×1", "等速で見る（1キー）", "×1", Qt::Key_1},
     {RacePace::Times4, "PaceTimes4", "×4", "4倍速で見る（2キー）", "×4", Qt::Key_2},
@@ -71,6 +72,20 @@ int tickIntervalOf(RacePace pace, int tickMs)
         return 0;
     }
     return tickMs;
+}
+
+RacePace steppedPace(RacePace pace, bool faster)
+{
+    switch (pace) {
+    case RacePace::Times1:
+        return faster ? RacePace::Times4 : RacePace::Times1;
+    case RacePace::Times4:
+        return faster ? RacePace::Times16 : RacePace::Times1;
+    case RacePace::Times16:
+    case RacePace::ToTheFinish:
+        return faster ? RacePace::Times16 : RacePace::Times4;
+    }
+    return pace;
 }
 
 int ticksPerEventOf(RacePace pace)
@@ -490,6 +505,13 @@ void TForm2::keyPressEvent(QKeyEvent* event)
         // Before the finish these keys do nothing; after it they are End.
         if (finishShown_)
             Button1->click();
+        event->accept();
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Left:
+        // A step between ×1, ×4 and ×16; only the 0 key goes to the finish,
+        // so that no arrow held down can end a race unseen.
+        setPace(steppedPace(shared_.pace(), event->key() == Qt::Key_Right));
         event->accept();
         return;
     default:

@@ -41,7 +41,7 @@ class RandomSource;
 // A small control beside End's place sets the pace: ×1, ×4 (a tick every
 // 25 ms), ×16 (four ticks every 25 ms, shown once) or straight to the finish
 // (every remaining tick at once, the last one shown). Keys 1, 2, 3 and 0 do
-// the same. Ticks run without drawing show nothing until the last of them.
+// the same, and the right and left arrows step between ×1, ×4 and ×16. Ticks run without drawing show nothing until the last of them.
 class TForm2 : public QDialog, public plovant::RaceCanvas {
     Q_OBJECT
 public:

@@ -342,6 +342,7 @@ private slots:
     void eachPaceSetsTheTimer();
     void keysAndTheControlChooseThePace_data();
     void keysAndTheControlChooseThePace();
+    void theArrowsStepBetweenTheSpeedsOnly();
     void theControlCoversNothingOfThePoolOrTheLabels();
     void toTheFinishOnAFinishedRaceDoesNothing();
     void thePaceHoldsForTheLaterRacesOfTheRun();
@@ -970,6 +971,22 @@ void RaceWindowTest::keysAndTheControlChooseThePace()
         QCOMPARE(window->pace(), RacePace::Times1);
         QCOMPARE(checkedPace(*window), QStringLiteral("×1"));
         QCOMPARE(control<QTimer>(*window, "Timer1")->interval(), 100);
+    }
+}
+
+void RaceWindowTest::theArrowsStepBetweenTheSpeedsOnly()
+{
+    RaceRecord record;
+    enter(record, kLongSlowRace);
+    auto window = shownWindow(record);
+    const std::pair<Qt::Key, const char*> steps[] = {
+        {Qt::Key_Right, "×4"}, {Qt::Key_Right, "×16"}, {Qt::Key_Right, "×16"},
+        {Qt::Key_Left, "×4"},  {Qt::Key_Left, "×1"},   {Qt::Key_Left, "×1"},
+    };
+    for (const auto& [key, shown] : steps) {
+        QTest::keyClick(window.get(), key);
+        QCOMPARE(checkedPace(*window), QString::fromUtf8(shown));
+        QVERIFY(!window->finishShown());
     }
 }
 
