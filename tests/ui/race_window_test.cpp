@@ -334,6 +334,7 @@ private slots:
     void theHiddenStartupWindowRunsItsSingleTickUnseen();
     void theGamesStartUpDecodesNoPictureForItsHiddenRace();
     void aWindowShownAfterUnseenTicksShowsTheLastTicksPicture();
+    void theMeetSeamReturnsThePlaceOfAScriptedRace_data();
     void theMeetSeamReturnsThePlaceOfAScriptedRace();
     void theFrontImageIsShownPixelForPixel();
     void everyPaceRunsTheSameTicks_data();
@@ -732,9 +733,19 @@ void RaceWindowTest::aWindowShownAfterUnseenTicksShowsTheLastTicksPicture()
     QCOMPARE(repaintedWhole(*late), repaintedWhole(*early));
 }
 
+void RaceWindowTest::theMeetSeamReturnsThePlaceOfAScriptedRace_data()
+{
+    QTest::addColumn<RacePace>("pace"); // as an earlier race of the run left it
+    QTest::newRow("x1") << RacePace::Times1;
+    QTest::newRow("x16") << RacePace::Times16;
+    QTest::newRow("to the finish") << RacePace::ToTheFinish;
+}
+
 void RaceWindowTest::theMeetSeamReturnsThePlaceOfAScriptedRace()
 {
+    QFETCH(RacePace, pace);
     RaceRecord record;
+    record.shared.setPace(pace);
     QWidget owner;
     WindowMeetRace seam(record.shared, record.random, &owner, 1);
 
