@@ -194,8 +194,10 @@ int main(int argc, char* argv[])
     std::unique_ptr<plovant::OutputFile> screenshot;
     if (parser.isSet(screenshotOption)) {
         const std::string name = screenshotName(arguments, parser.value(screenshotOption));
+        if (name.empty())
+            return report("--screenshot needs a file name", 2);
         std::string error;
-        if (name.empty() || !(screenshot = plovant::OutputFile::open(name, error)))
+        if (!(screenshot = plovant::OutputFile::open(name, error)))
             return report("--screenshot " + plovant::shownText(name) + ": cannot write the file: " + error, 2);
         QTimer::singleShot(afterMs, &app, [&] {
             std::string why;

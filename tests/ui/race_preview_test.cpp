@@ -103,6 +103,8 @@ void RacePreviewTest::aBadCommandLineIsOneLineAndExitTwo_data()
     QTest::newRow("unknown option") << QStringList{"--lanes", "8"} << QByteArray("lanes");
     QTest::newRow("missing value") << QStringList{"--seed"} << QByteArray("--seed");
     QTest::newRow("stray argument") << QStringList{"national"} << QByteArray("national");
+    QTest::newRow("screenshot without a name") << QStringList{"--screenshot="} << QByteArray("--screenshot needs a file name");
+    QTest::newRow("value with a newline") << QStringList{"--meet", "x\ny"} << QByteArray("unknown meet 'x\\x0ay'");
 }
 
 void RacePreviewTest::aBadCommandLineIsOneLineAndExitTwo()
