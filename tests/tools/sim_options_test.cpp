@@ -3,11 +3,15 @@
 
 #include "career_runner.h"
 #include "career_summary.h"
+#include "json_text.h"
+#include "shown_text.h"
 #include "sim_options.h"
 #include "sim_test_support.h"
 #include "training_plan.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -181,6 +185,55 @@ TEST(VersionTest, PrintsTheProgramAndItsVersionAndNothingElse)
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '.'), 2) << "major.minor.patch: " << run.out;
     EXPECT_EQ(run.out.back(), '\n');
 }
+
+// Names and values in messages: what is shown for the bytes given.
+struct Shown {
+    const char* name;
+    std::string given;
+    std::string shown;
+};
+
+void PrintTo(const Shown& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class ShownTextTest : public testing::TestWithParam<Shown> {};
+
+TEST_P(ShownTextTest, ShowsEveryByteOnOneLineOfValidUtf8)
+{
+    EXPECT_EQ(shownText(GetParam().given), GetParam().shown);
+    // In JSON the same bytes give a document that parses: Qt's reader
+    // refuses a string that is not UTF-8 (IllegalUTF8String).
+    std::string json;
+    appendJsonString(json, GetParam().given);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString("[" + json + "]"), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << json;
+}
+
+const Shown kShownTexts[] = {
+    {"plain", "plan.txt", "plan.txt"},
+    {"japanese", "計画 ぺけら.txt", "計画 ぺけら.txt"},
+    {"newline_tab_and_escape", "a\nb\tc\x1b[2J", "a\\x0ab\\x09c\\x1b[2J"},
+    {"delete", "a\x7f", "a\\x7f"},
+    {"backslash", "a\\x41", "a\\\\x41"},
+    {"byte_that_is_not_utf8", "pl\xff" "an", "pl\\xffan"},
+    {"character_cut_short", "\xe3\x81", "\\xe3\\x81"},
+    {"overlong_slash", "\xc0\xaf", "\\xc0\\xaf"},
+    {"surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+    {"above_the_last_code_point", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+    {"four_bytes_valid", "\xf0\x9f\x8f\x8a", "\xf0\x9f\x8f\x8a"},
+    {"c1_control", "a\xc2\x85" "b", "a\\xc2\\x85b"},
+    {"line_separator", "a\xe2\x80\xa8" "b", "a\\xe2\\x80\\xa8b"},
+    {"byte_order_mark", "\xef\xbb\xbf" "1/1/2", "\\xef\\xbb\\xbf1/1/2"},
+    {"right_to_left_override", "txt.\xe2\x80\xae" "exe", "txt.\\xe2\\x80\\xaeexe"},
+    {"zero_width_space", "a\xe2\x80\x8b" "b", "a\\xe2\\x80\\x8bb"},
+    {"nul", std::string("a\0b", 3), "a\\x00b"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Messages, ShownTextTest, testing::ValuesIn(kShownTexts),
+                         [](const testing::TestParamInfo<Shown>& row) { return std::string(row.param.name); });
 
 // A plan file's text and the lines it gives, as "date boxes" strings.
 struct PlanText {
