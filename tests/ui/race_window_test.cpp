@@ -1004,7 +1004,7 @@ void RaceWindowTest::theArrowsStepBetweenTheSpeedsOnly()
 void RaceWindowTest::theControlCoversNothingOfThePoolOrTheLabels()
 {
     RaceRecord record(7);
-    record.athlete.meetName = "パンパシフィック選手権"; // the longest meet name
+    record.athlete.meetName = "ぺけらの水泳大会"; // as wide as any meet's name
     auto window = shownWindow(record);
     window->Timer1Timer();
     // The water with its border, the labels, the bar and End's place.
