@@ -143,10 +143,18 @@ std::unique_ptr<OutputFile> OutputFile::open(const std::string& path, std::strin
         file->file_ = created;
         file->temp_ = temp;
 #ifndef _WIN32
-        // The new file takes the old one's permissions, as writing over it would keep them.
+        // The new file takes the old one's owner (where we may give it) and
+        // permissions, as writing over the old one would have kept them.
         struct stat old {};
-        if (::stat(file->target_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-            ::fchmod(::fileno(created), old.st_mode & 07777);
+        if (::stat(file->target_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+            const int fd = ::fileno(created);
+            if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+                // Not ours to give away: the new file stays ours.
+            }
+            if (::fchmod(fd, old.st_mode & 0777) != 0) {
+                // The folder's default stays, as for any new file.
+            }
+        }
 #endif
         return file;
     }
