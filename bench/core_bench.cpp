@@ -292,10 +292,14 @@ void BM_HeadlessCareer(benchmark::State& state)
         benchmark::DoNotOptimize(playWholeCareer<HeadlessMeetRace>(seed++, plan, counts));
     countCareers(state, counts);
 }
+// A career's time is an absolute goal, which a busy moment of a shared
+// machine moves: its repetitions are spread over the whole run (the program
+// interleaves them with the other benchmarks) and their median counts.
 BENCHMARK(BM_HeadlessCareer)
     ->ArgName("no_boxes")
     ->Arg(static_cast<int>(Plan::CoinFlips))
     ->Arg(static_cast<int>(Plan::NoBoxes))
+    ->Repetitions(5)
     ->Unit(benchmark::kMillisecond);
 
 // The same careers with the floor's tick in their meets, in turns with the
@@ -435,5 +439,9 @@ int main(int argc, char** argv)
         ->Iterations(smoke ? 1 : 7)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
-    return plovant::bench::runBenchmarks(argc, argv, smoke);
+    std::vector<char*> args(argv, argv + argc);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    args.push_back(nullptr);
+    return plovant::bench::runBenchmarks(static_cast<int>(args.size()) - 1, args.data(), smoke);
 }
