@@ -8,11 +8,13 @@
 #include "modal_race_driver.h"
 #include "race_window.h"
 #include "random_source.h"
+#include "scripted_random_source.h"
 #include "season_end.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -33,24 +35,14 @@
 namespace {
 
 // Scripted draws first, then a fixed seed, so a whole career can follow a script.
-class ScriptedRandom final : public plovant::RandomSource {
+class ScriptedRandom final : public plovant::test::ScriptedRandomSource {
 public:
-    explicit ScriptedRandom(std::vector<std::int32_t> script = {}) : script_(script.begin(), script.end()) {}
-    std::int32_t R(std::int32_t n) override
+    explicit ScriptedRandom(const std::vector<std::int32_t>& script = {})
     {
-        asked_.push_back(n);
-        if (script_.empty())
-            return rest_.R(n);
-        const std::int32_t value = script_.front();
-        script_.pop_front();
-        return value;
+        for (std::int32_t value : script)
+            queue(value);
+        thenSeeded(20240611);
     }
-    const std::vector<std::int32_t>& asked() const { return asked_; }
-
-private:
-    std::deque<std::int32_t> script_;
-    plovant::SeededRandomSource rest_{20240611};
-    std::vector<std::int32_t> asked_;
 };
 
 // Draws of a known athlete: speed 4300, stamina 5300, technique 3000.
@@ -572,7 +564,10 @@ void MainWindowTest::triggersDuringAModalRaceRunNoExtraDay()
     QCOMPARE(window.date(), QStringLiteral("1/7/21"));
     QCOMPARE(window.text("Labelmes1"), QStringLiteral("ぺけらの水泳大会は2位でした"));
 
-    QTest::qWait(50); // whatever was queued during the race is delivered now
+    // Whatever is still posted from the race is delivered now: a trigger
+    // that had not been dropped would run a day here.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(window.date(), QStringLiteral("1/7/21"));
     QCOMPARE(race.races, 1);
 
