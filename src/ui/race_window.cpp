@@ -5,6 +5,7 @@
 #include "game_font.h"
 #include "lane_table.h"
 #include "pixel_image.h"
+#include "stamina_bar.h"
 #include "race_setup.h"
 #include "race_tick.h"
 #include "screen_placement.h"
@@ -173,7 +174,7 @@ void TForm2::buildControls()
     Label2 = makeLabel("Label2", {16, 24}, QStringLiteral("スタミナ"));
     Label3 = makeLabel("Label3", {248, 24}, QString());
 
-    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1 = new StaminaBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(kStaminaBarRect);
     ProgressBar1->setRange(0, 100);
@@ -182,6 +183,7 @@ void TForm2::buildControls()
     // The value reaches assistive tools through the bar's own value interface.
     ProgressBar1->setAccessibleName(QStringLiteral("スタミナ"));
     ProgressBar1->raise();
+    groundStaminaBar();
 
     Button1 = new QPushButton(QStringLiteral("終了"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -252,6 +254,22 @@ void TForm2::prepareSurfaces()
     copySurface(bg->surface(), omote->surface());
     uraPainter_.begin(&ura->surface());
     ImageList1 = plovant::art::spriteSheet().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+void TForm2::groundStaminaBar()
+{
+    // What the window shows under the bar, rendered with the bar out of the
+    // way: the face or the pool's ground, and the caption's box at its left.
+    const QRect place = ProgressBar1->geometry();
+    const qreal ratio = devicePixelRatioF();
+    QImage ground(place.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    ground.setDevicePixelRatio(ratio);
+    ground.fill(Qt::transparent);
+    const bool shown = ProgressBar1->isVisibleTo(this);
+    ProgressBar1->setVisible(false);
+    render(&ground, QPoint(), QRegion(place), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    ProgressBar1->setVisible(shown);
+    ProgressBar1->setGround(ground);
 }
 
 QLabel* TForm2::makeLabel(const char* name, QPoint at, const QString& text)
@@ -396,6 +414,7 @@ void TForm2::composeFront()
         // The first picture replaces the window's face under the whole pool.
         omote->markDrawn();
         omote->update();
+        groundStaminaBar();
     } else {
         omote->update(changed);
     }
@@ -455,6 +474,7 @@ void TForm2::presentFinish()
         showHeldTicks();
     }
     omote->hide();
+    groundStaminaBar();
     Timer1->stop();
     finishShown_ = true;
     Button1->setEnabled(true);
@@ -493,6 +513,8 @@ void TForm2::showEvent(QShowEvent* event)
     if (picturePending_)
         composeFront();
     QDialog::showEvent(event);
+    // Shown, the window has its size and scale: what lies under the bar now.
+    groundStaminaBar();
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event)

@@ -15,7 +15,7 @@
 class PixelImage;
 class QButtonGroup;
 class QLabel;
-class QProgressBar;
+class StaminaBar;
 class QPushButton;
 class QTimer;
 class QToolButton;
@@ -105,6 +105,8 @@ private:
     // The pool picture and the three surfaces, made when the window is first
     // shown: the start-up window, never shown, runs its tick without them.
     void prepareSurfaces();
+    // What the stamina bar stands on: the picture's ground, or the window's face.
+    void groundStaminaBar();
     // Puts the last tick's sprites on ura and copies what changed to omote.
     void composeFront();
 
@@ -119,7 +121,7 @@ private:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
+    StaminaBar* ProgressBar1 = nullptr;
     QPushButton* Button1 = nullptr;
     QTimer* Timer1 = nullptr;
     QButtonGroup* paceButtons_ = nullptr;

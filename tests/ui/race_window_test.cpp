@@ -15,6 +15,7 @@
 #include "race_window.h"
 #include "random_source.h"
 #include "shared_race.h"
+#include "stamina_bar.h"
 #include "window_meet_race.h"
 
 #include <QAccessible>
@@ -350,6 +351,8 @@ private slots:
     void theScreenAfterEveryTickIsTheWholeWindowRepainted_data();
     void theScreenAfterEveryTickIsTheWholeWindowRepainted();
     void pixelArtStaysSharpAtScale();
+    void theStaminaBarLooksAsTheStyleDrawsIt_data();
+    void theStaminaBarLooksAsTheStyleDrawsIt();
 };
 
 void RaceWindowTest::theWindowIsAFramelessModalDialogOfTheGivenSize()
@@ -1106,6 +1109,46 @@ void RaceWindowTest::pixelArtStaysSharpAtScale()
                 }
             }
         }
+    }
+}
+
+void RaceWindowTest::theStaminaBarLooksAsTheStyleDrawsIt_data()
+{
+    QTest::addColumn<int>("ticks"); // -1: run to the finish
+    QTest::newRow("on the face, before the first tick") << 0;
+    QTest::newRow("on the pool's ground, during the race") << 1;
+    QTest::newRow("on the face again, after the finish") << -1;
+}
+
+void RaceWindowTest::theStaminaBarLooksAsTheStyleDrawsIt()
+{
+    // The bar keeps a picture of each value; a plain QProgressBar in its
+    // place, over the same window, is what each must look like, at any scale.
+    QFETCH(int, ticks);
+    RaceRecord record;
+    auto window = shownWindow(record);
+    if (ticks < 0)
+        QVERIFY(tickToFinish(*window));
+    for (int tick = 0; tick < ticks; ++tick)
+        window->Timer1Timer();
+    auto* bar = control<StaminaBar>(*window, "ProgressBar1");
+    QVERIFY(bar != nullptr);
+    QVERIFY2(bar->hasGround(), "the bar knows what it stands on, so it keeps its pictures");
+    QProgressBar plain(window.get());
+    plain.setGeometry(bar->geometry());
+    plain.setRange(0, 100);
+    plain.setTextVisible(false);
+    const QRect around = bar->geometry().adjusted(-2, -2, 2, 2);
+    for (int value = 0; value <= 100; ++value) {
+        window->showStamina(value);
+        plain.setValue(value);
+        plain.hide();
+        bar->show();
+        const QImage kept = window->grab(around).toImage();
+        bar->hide();
+        plain.show();
+        const QImage drawn = window->grab(around).toImage();
+        QVERIFY2(kept == drawn, qPrintable(QStringLiteral("value %1").arg(value)));
     }
 }
 
