@@ -1,12 +1,15 @@
 // The floor for the game's start-up: a plain Qt Widgets window with the main
-// window's controls in the same places, and nothing of the game behind it
-// (no game font, artwork, athlete or hidden race window).
+// window's controls in the same places, showing what the game's window shows
+// at start (the same texts, in the same face, at the same size), and nothing
+// of the game behind it (no artwork, icon, athlete or hidden race window).
 
 #include "first_paint.h"
+#include "font_families.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -27,8 +30,10 @@ struct Place {
 constexpr Place kLabels[] = {
     {32, 8, "年　　月　   日"}, {0, 32, "スピード"}, {0, 56, "スタミナ"},  {8, 80, "技術"},
     {8, 104, "疲労"},             {320, 16, "練習メニュー"}, {22, 8, "1"}, {48, 8, "1"},
-    {80, 8, "1"},                 {208, 32, "speed"},  {208, 56, "stamina"}, {208, 80, "tecnic"},
-    {208, 104, "tired"},          {64, 152, ""},       {64, 176, ""},
+    {80, 8, "1"},                 {208, 32, "5318"},   {208, 56, "6093"},    {208, 80, "3914"},
+    {208, 104, "0"},
+    {64, 152, "練習メニューを選んで日程進行してください。メニューは複数選べます。"},
+    {64, 176, "カーソルをメニューの上に移動するとヒントが出ます。"},
 };
 
 constexpr Place kCheckBoxes[] = {
@@ -39,6 +44,11 @@ constexpr Place kCheckBoxes[] = {
 void buildWindow(QMainWindow& window)
 {
     window.setWindowTitle(QStringLiteral("PLOVANT"));
+    QFont face;
+    face.setFamilies(plovant::gameFontFamilies());
+    face.setPixelSize(12);
+    face.setStyleHint(QFont::SansSerif);
+    window.setFont(face);
     QMenuBar* menu = window.menuBar();
     menu->setNativeMenuBar(false);
     menu->addAction(QStringLiteral("日程進行(&A)"));

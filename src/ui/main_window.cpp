@@ -1,6 +1,5 @@
 #include "main_window.h"
 
-#include "artwork.h"
 #include "career.h"
 #include "game_font.h"
 #include "record_window.h"
@@ -130,7 +129,7 @@ void TForm1::createControls()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("PLOVANT"));
-    setWindowIcon(plovant::art::appIcon());
+    // The icon is the application's, set once at start-up for every window.
     setFont(gameFont());
     // No resizing border or maximise button where the platform has such a frame.
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);

@@ -196,6 +196,8 @@ Q_DECLARE_METATYPE(Input)
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    // The application's name and icon, as main() sets them first.
+    void initTestCase() { setUpApplication(); }
     void controlsFollowTheLayout_data();
     void controlsFollowTheLayout();
     void windowIsFixedWithTheClientAreaBelowTheMenu();
