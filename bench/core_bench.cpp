@@ -33,6 +33,23 @@
 
 namespace {
 
+// Runs both in the order given and swaps the order for the next round, so
+// that a busy moment of the machine falls on each alike. Gives runCore's time.
+template <class Core, class Floor>
+double timeInTurns(bool& floorFirst, Core& runCore, Floor& runFloor)
+{
+    double seconds = 0;
+    if (floorFirst) {
+        runFloor();
+        seconds = runCore();
+    } else {
+        seconds = runCore();
+        runFloor();
+    }
+    floorFirst = !floorFirst;
+    return seconds;
+}
+
 using namespace plovant;
 using plovant::bench::enterOlympicFinal;
 using plovant::bench::tightRaceTick;
@@ -184,15 +201,7 @@ void BM_RaceTickAgainstFloor(benchmark::State& state)
                 tightRaceTick(tight, start.athlete.stamina);
             floorSeconds += secondsSince(before, Clock::now());
         };
-        double seconds = 0;
-        if (floorFirst) {
-            runFloor();
-            seconds = runCore();
-        } else {
-            seconds = runCore();
-            runFloor();
-        }
-        floorFirst = !floorFirst;
+        const double seconds = timeInTurns(floorFirst, runCore, runFloor);
         benchmark::DoNotOptimize(core.rank);
         benchmark::DoNotOptimize(tight.rank);
         state.SetIterationTime(seconds);
@@ -328,15 +337,7 @@ void BM_CareerAgainstFloor(benchmark::State& state)
             floorWins = playWholeCareer<FloorMeetRace>(seed, plan, floorCounts);
             floorSeconds += secondsSince(before, Clock::now());
         };
-        double seconds = 0;
-        if (floorFirst) {
-            runFloor();
-            seconds = runCore();
-        } else {
-            seconds = runCore();
-            runFloor();
-        }
-        floorFirst = !floorFirst;
+        const double seconds = timeInTurns(floorFirst, runCore, runFloor);
         if (wins != floorWins) {
             state.SkipWithError("a career on the floor's tick ended differently");
             return;
