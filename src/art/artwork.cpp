@@ -1,9 +1,10 @@
 #include "artwork.h"
 
+#include "icon_sizes.h"
+
 #include <QPixmap>
 #include <QString>
 
-#include <array>
 
 namespace plovant::art {
 
@@ -15,9 +16,6 @@ QImage loadPicture(const char* name, QImage::Format format)
     return QImage(QStringLiteral(":/art/") + QLatin1String(name)).convertToFormat(format);
 }
 
-// The sizes a desktop asks for most; each is the 32-pixel icon blown up
-// without smoothing, so the window manager never blurs the pixel art.
-constexpr std::array<int, 5> kIconSizes{32, 48, 64, 128, 256};
 
 } // namespace
 
@@ -46,6 +44,8 @@ QImage iconPicture()
     return icon;
 }
 
+// The sizes a desktop asks for most, so the window manager never blurs the
+// pixel art by scaling it itself.
 QIcon appIcon()
 {
     const QImage icon = iconPicture();

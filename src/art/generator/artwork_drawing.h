@@ -1,9 +1,9 @@
 #pragma once
 
+#include "icon_sizes.h"
+
 #include <QImage>
 #include <QString>
-
-#include <array>
 
 // Draws the game's pictures from code, so the PNG files compiled into the game
 // can be made again and checked against their source.
@@ -18,7 +18,7 @@ QImage drawIconPicture();
 
 // The icon blown up to size × size without smoothing, so its pixels stay crisp.
 QImage blownUpIcon(const QImage& icon, int size);
-inline constexpr std::array<int, 5> kIconSizes{32, 48, 64, 128, 256};
+using art::kIconSizes;
 
 // The files that the game compiles in, relative to the folder they are written to.
 inline constexpr const char* kPoolFile = "pool.png";
