@@ -229,6 +229,8 @@ void TForm1::createGameMenu()
         QAction* action = gameMenu_->addAction(text);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(keys);
+        // Also from the record window; a modal race still holds them back.
+        action->setShortcutContext(Qt::ApplicationShortcut);
         // Menu items are read by their text; the hint repeats it without the mnemonic.
         action->setToolTip(spoken);
         action->setStatusTip(spoken);

@@ -477,6 +477,9 @@ void GameStartTest::gameMenuIsOutOfReachWhileARaceIsOpen()
         QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
         QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
         QTest::keyClick(window, Qt::Key_G, Qt::AltModifier);
+        // The commands reach every window of the game, but not past the race.
+        for (const Qt::Key key : {Qt::Key_N, Qt::Key_R, Qt::Key_Q})
+            QTest::keyClick(&race, key, Qt::ControlModifier);
         QCoreApplication::processEvents();
         menuOpened = game.gameMenu()->isVisible();
         tried = true;
@@ -487,6 +490,7 @@ void GameStartTest::gameMenuIsOutOfReachWhileARaceIsOpen()
     QVERIFY(!menuOpened);
     QCOMPARE(game.questions, 1);
     QVERIFY(game.form().recordWindow() == nullptr);
+    QVERIFY(game.form().isVisible()); // Ctrl+Q in the race quit nothing
     QCOMPARE(game.form().history().meets().size(), std::size_t{1});
 }
 

@@ -101,6 +101,7 @@ private slots:
     void followsTheCareerDayByDay();
     void marksTheWinsInTheTable();
     void newCareerEmptiesTheRecord();
+    void theGameMenusKeysWorkFromTheRecordWindow();
     void chartIsTheSimulatorsChartOfTheSameCareer();
     void saveReplacesAFileWhole_data();
     void saveReplacesAFileWhole();
@@ -199,6 +200,27 @@ void RecordWindowTest::newCareerEmptiesTheRecord()
     QCOMPARE(table->rowCount(), 0);
     QCOMPARE(game.form().history().days().size(), std::size_t{1});
     QCOMPARE(game.form().history().meets().size(), std::size_t{0});
+}
+
+void RecordWindowTest::theGameMenusKeysWorkFromTheRecordWindow()
+{
+    Game game;
+    int asked = 0;
+    game.start.setNewCareerQuestion([&asked](QWidget&) {
+        ++asked;
+        return false;
+    });
+    game.form().show();
+    game.uses(3);
+    RecordWindow* record = game.openRecord();
+    record->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(record));
+
+    QTest::keyClick(record, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(asked, 1);
+    QCOMPARE(game.form().athlete().day, 4); // No: the career goes on
+    QTest::keyClick(record, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!game.form().isVisible());
 }
 
 void RecordWindowTest::chartIsTheSimulatorsChartOfTheSameCareer()
