@@ -1,6 +1,7 @@
 #pragma once
 
 #include "athlete.h"
+#include "career_history.h"
 #include "day_advance.h"
 #include "season_end.h"
 
@@ -15,10 +16,7 @@ struct CalendarDate {
     std::int32_t day = 1;
 
     // Days since year 1, month 1, day 1: the calendar as one number line.
-    constexpr std::int32_t dayNumber() const
-    {
-        return ((year - 1) * kMonthsPerYear + (month - 1)) * kDaysPerMonth + (day - 1);
-    }
+    constexpr std::int32_t dayNumber() const { return dayNumberOf(year, month, day); }
 
     friend constexpr bool operator==(const CalendarDate&, const CalendarDate&) = default;
     friend constexpr bool operator<(const CalendarDate& a, const CalendarDate& b) { return a.dayNumber() < b.dayNumber(); }
