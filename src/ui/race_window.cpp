@@ -183,7 +183,6 @@ void TForm2::buildControls()
     // The value reaches assistive tools through the bar's own value interface.
     ProgressBar1->setAccessibleName(QStringLiteral("スタミナ"));
     ProgressBar1->raise();
-    groundStaminaBar();
 
     Button1 = new QPushButton(QStringLiteral("終了"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -258,6 +257,9 @@ void TForm2::prepareSurfaces()
 
 void TForm2::groundStaminaBar()
 {
+    // A window never shown needs no ground: showing it gives one.
+    if (!isVisible())
+        return;
     // What the window shows under the bar, rendered with the bar out of the
     // way: the face or the pool's ground, and the caption's box at its left.
     const QRect place = ProgressBar1->geometry();
