@@ -16,17 +16,65 @@ constexpr std::int32_t kLastReturnFrame = 8;
 constexpr std::int32_t kTurnStart = 46;
 constexpr std::int32_t kTurnEnd = 54;
 
-std::int32_t phaseSpeed(const LaneTable& lanes, int lane, PhaseSpeed kind)
+// One lane's part of the phase rules, read from the table once and written
+// back once: the rules of a tick only move its speed, stamina and frame.
+struct Swimmer {
+    std::int32_t kick;
+    std::int32_t stroke;
+    std::int32_t turn;
+    std::int32_t form;
+    std::int32_t stamina;
+    std::int32_t speed;
+    std::int32_t frame;
+};
+
+constexpr std::int32_t kUnderwaterDrain = 2;
+constexpr std::int32_t kSwimDrain = 1;
+
+std::int32_t underwaterSpeed(const Swimmer& s) { return wrap32(2 * std::int64_t{s.kick} + s.stamina + s.form); }
+std::int32_t swimSpeed(const Swimmer& s) { return wrap32(std::int64_t{s.kick} + s.stroke + s.form); }
+std::int32_t turnSpeed(const Swimmer& s) { return wrap32(std::int64_t{s.turn} + s.form + s.kick); }
+
+std::int32_t outboundFrame(std::int32_t frame) { return frame + 1 > kLastOutboundFrame ? 1 : frame + 1; }
+
+std::int32_t returnFrame(std::int32_t frame)
 {
-    const std::int64_t kick = lanes.laneKick[lane];
-    const std::int64_t form = lanes.laneForm[lane];
+    const std::int32_t next = (frame < kFirstReturnFrame ? kFirstReturnFrame : frame) + 1;
+    return next > kLastReturnFrame ? kFirstReturnFrame : next;
+}
+
+// A rule sets the speed, drains the stamina by a share of that speed and sets
+// the frame.
+void runRule(Swimmer& s, std::int32_t speed, std::int32_t drainFactor, std::int32_t frame)
+{
+    s.speed = speed;
+    s.stamina = wrap32(std::int64_t{s.stamina} - wrap32(std::int64_t{drainFactor} * speed) / kDrainDivisor);
+    s.frame = frame;
+}
+
+Swimmer swimmerOf(const LaneTable& lanes, int lane)
+{
+    return {lanes.laneKick[lane], lanes.laneStroke[lane], lanes.laneTurn[lane], lanes.laneForm[lane],
+            lanes.laneStamina[lane], lanes.laneSpeed[lane], lanes.laneFrame[lane]};
+}
+
+void storeSwimmer(LaneTable& lanes, int lane, const Swimmer& s)
+{
+    lanes.laneStamina[lane] = s.stamina;
+    lanes.laneSpeed[lane] = s.speed;
+    lanes.laneFrame[lane] = s.frame;
+}
+
+// The table's names for the same speeds and frames.
+std::int32_t phaseSpeed(const Swimmer& s, PhaseSpeed kind)
+{
     switch (kind) {
     case PhaseSpeed::Underwater:
-        return wrap32(2 * kick + lanes.laneStamina[lane] + form);
+        return underwaterSpeed(s);
     case PhaseSpeed::Swim:
-        return wrap32(kick + lanes.laneStroke[lane] + form);
+        return swimSpeed(s);
     case PhaseSpeed::Turn:
-        return wrap32(std::int64_t{lanes.laneTurn[lane]} + form + kick);
+        return turnSpeed(s);
     }
     return 0;
 }
@@ -37,11 +85,9 @@ std::int32_t nextFrame(std::int32_t frame, FrameRule rule)
     case FrameRule::Underwater:
         return 0;
     case FrameRule::Outbound:
-        return frame + 1 > kLastOutboundFrame ? 1 : frame + 1;
-    case FrameRule::Return: {
-        const std::int32_t next = (frame < kFirstReturnFrame ? kFirstReturnFrame : frame) + 1;
-        return next > kLastReturnFrame ? kFirstReturnFrame : next;
-    }
+        return outboundFrame(frame);
+    case FrameRule::Return:
+        return returnFrame(frame);
     }
     return frame;
 }
@@ -127,57 +173,19 @@ int applyPhaseRules(LaneTable& lanes, int lane)
 {
     const std::int32_t p = lanes.laneProgress[lane];
     const std::int32_t d = lanes.laneDive[lane];
+    Swimmer s = swimmerOf(lanes, lane);
     int applied = 0;
     for (const PhaseRule& rule : kPhaseRules) {
         if (!phaseHolds(rule.test, p, d))
             continue;
-        const std::int32_t speed = phaseSpeed(lanes, lane, rule.speed);
-        lanes.laneSpeed[lane] = speed;
-        const std::int32_t drain = wrap32(std::int64_t{rule.drainFactor} * speed) / kDrainDivisor;
-        lanes.laneStamina[lane] = wrap32(std::int64_t{lanes.laneStamina[lane]} - drain);
-        lanes.laneFrame[lane] = nextFrame(lanes.laneFrame[lane], rule.frame);
+        runRule(s, phaseSpeed(s, rule.speed), rule.drainFactor, nextFrame(s.frame, rule.frame));
         ++applied;
     }
+    storeSwimmer(lanes, lane, s);
     return applied;
 }
 
 namespace {
-// One lane's part of the phase rules, read from the table once and written
-// back once: the rules of a tick only move its speed, stamina and frame.
-struct Swimmer {
-    std::int32_t kick;
-    std::int32_t stroke;
-    std::int32_t turn;
-    std::int32_t form;
-    std::int32_t stamina;
-    std::int32_t speed;
-    std::int32_t frame;
-};
-
-constexpr std::int32_t kUnderwaterDrain = 2;
-constexpr std::int32_t kSwimDrain = 1;
-
-std::int32_t underwaterSpeed(const Swimmer& s) { return wrap32(2 * std::int64_t{s.kick} + s.stamina + s.form); }
-std::int32_t swimSpeed(const Swimmer& s) { return wrap32(std::int64_t{s.kick} + s.stroke + s.form); }
-std::int32_t turnSpeed(const Swimmer& s) { return wrap32(std::int64_t{s.turn} + s.form + s.kick); }
-
-std::int32_t outboundFrame(std::int32_t frame) { return frame + 1 > kLastOutboundFrame ? 1 : frame + 1; }
-
-std::int32_t returnFrame(std::int32_t frame)
-{
-    const std::int32_t next = (frame < kFirstReturnFrame ? kFirstReturnFrame : frame) + 1;
-    return next > kLastReturnFrame ? kFirstReturnFrame : next;
-}
-
-// A rule sets the speed, drains the stamina by a share of that speed and sets
-// the frame.
-void runRule(Swimmer& s, std::int32_t speed, std::int32_t drainFactor, std::int32_t frame)
-{
-    s.speed = speed;
-    s.stamina = wrap32(std::int64_t{s.stamina} - wrap32(std::int64_t{drainFactor} * speed) / kDrainDivisor);
-    s.frame = frame;
-}
-
 // The rows of kPhaseRules as straight tests, in the table's order. The
 // outbound swim, the turn and the underwater after the turn lie on p's own
 // ranges (below 46, 46 to 54, above 54) and never meet; the start dive can
@@ -203,12 +211,9 @@ void runPhaseRules(Swimmer& s, std::int32_t p, std::int32_t d)
 
 void swimLane(LaneTable& lanes, int lane)
 {
-    Swimmer s{lanes.laneKick[lane], lanes.laneStroke[lane], lanes.laneTurn[lane], lanes.laneForm[lane],
-              lanes.laneStamina[lane], lanes.laneSpeed[lane], lanes.laneFrame[lane]};
+    Swimmer s = swimmerOf(lanes, lane);
     runPhaseRules(s, lanes.laneProgress[lane], lanes.laneDive[lane]);
-    lanes.laneStamina[lane] = s.stamina;
-    lanes.laneSpeed[lane] = s.speed;
-    lanes.laneFrame[lane] = s.frame;
+    storeSwimmer(lanes, lane, s);
 }
 
 // The race window draws through RaceCanvas; a race nobody sees passes the
