@@ -23,6 +23,8 @@ struct LaneTable {
     LaneColumn laneDive{};
     LaneColumn laneTurn{};
     LaneColumn laneForm{};
+
+    friend bool operator==(const LaneTable&, const LaneTable&) = default;
 };
 
 // A stalled athlete is helped to the wall: after this many ticks without a new
@@ -49,6 +51,8 @@ struct RaceState {
     std::int32_t bestProgress = 0;
     std::int32_t ticksWithoutProgress = 0;
     bool rescued = false;
+
+    friend bool operator==(const RaceState&, const RaceState&) = default;
 };
 
 } // namespace plovant

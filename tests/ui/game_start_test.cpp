@@ -66,41 +66,12 @@ private:
 struct Snapshot {
     plovant::Athlete athlete;
     plovant::CareerHistory history;
-    QString laneTable;
+    plovant::RaceState race;
     QStringList texts;
     bool menuEnabled = false;
     QList<bool> boxes;
     QImage client;
 };
-
-QString laneTableText(const plovant::RaceState& race)
-{
-    QStringList parts;
-    const auto column = [&parts](const char* name, const plovant::LaneColumn& values) {
-        QStringList numbers;
-        for (std::int32_t value : values)
-            numbers << QString::number(value);
-        parts << QString::fromLatin1(name) + '=' + numbers.join(',');
-    };
-    const plovant::LaneTable& lanes = race.lanes;
-    column("drawX", lanes.laneDrawX);
-    column("turnX", lanes.laneTurnX);
-    column("frame", lanes.laneFrame);
-    column("progress", lanes.laneProgress);
-    column("distance", lanes.laneDistance);
-    column("speed", lanes.laneSpeed);
-    column("kick", lanes.laneKick);
-    column("stroke", lanes.laneStroke);
-    column("stamina", lanes.laneStamina);
-    column("dive", lanes.laneDive);
-    column("turn", lanes.laneTurn);
-    column("form", lanes.laneForm);
-    parts << QStringLiteral("length=%1 tired=%2 stamina%=%3 lastLane=%4 rank=%5 finished=%6 ticks=%7 best=%8 stalled=%9")
-                 .arg(race.raceLength).arg(race.athleteTired).arg(race.staminaPercent).arg(race.lastLane).arg(race.rank)
-                 .arg(race.finished).arg(race.ticks).arg(race.bestProgress).arg(race.ticksWithoutProgress)
-          << QString::fromStdString(race.meetName) << QString::number(race.rescued);
-    return parts.join('\n');
-}
 
 struct Game {
     explicit Game(std::vector<std::int32_t> script = kKnownAthlete) : random(std::move(script)), start(random, 1)
@@ -135,7 +106,7 @@ struct Game {
         Snapshot shown;
         shown.athlete = form().athlete();
         shown.history = form().history();
-        shown.laneTable = laneTableText(start.race().state());
+        shown.race = start.race().state();
         for (QLabel* label : form().findChildren<QLabel*>())
             shown.texts << label->objectName() + '=' + label->text() + '|' + label->accessibleName();
         shown.menuEnabled = action("N1")->isEnabled();
@@ -157,7 +128,7 @@ void compareSnapshots(const Snapshot& actual, const Snapshot& expected)
 {
     QVERIFY(actual.athlete == expected.athlete);
     QVERIFY(actual.history == expected.history);
-    QCOMPARE(actual.laneTable, expected.laneTable);
+    QVERIFY2(actual.race == expected.race, "the lane table or the race's own variables differ");
     QCOMPARE(actual.texts, expected.texts);
     QCOMPARE(actual.menuEnabled, expected.menuEnabled);
     QCOMPARE(actual.boxes, expected.boxes);
