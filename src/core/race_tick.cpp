@@ -28,8 +28,10 @@ struct Swimmer {
     std::int32_t frame;
 };
 
+// A rule drains its share of the speed it sets: twice as much under water.
 constexpr std::int32_t kUnderwaterDrain = 2;
 constexpr std::int32_t kSwimDrain = 1;
+constexpr std::int32_t kDrainDivisor = 500;
 
 std::int32_t underwaterSpeed(const Swimmer& s) { return wrap32(2 * std::int64_t{s.kick} + s.stamina + s.form); }
 std::int32_t swimSpeed(const Swimmer& s) { return wrap32(std::int64_t{s.kick} + s.stroke + s.form); }
@@ -63,33 +65,6 @@ void storeSwimmer(LaneTable& lanes, int lane, const Swimmer& s)
     lanes.laneStamina[lane] = s.stamina;
     lanes.laneSpeed[lane] = s.speed;
     lanes.laneFrame[lane] = s.frame;
-}
-
-// The table's names for the same speeds and frames.
-std::int32_t phaseSpeed(const Swimmer& s, PhaseSpeed kind)
-{
-    switch (kind) {
-    case PhaseSpeed::Underwater:
-        return underwaterSpeed(s);
-    case PhaseSpeed::Swim:
-        return swimSpeed(s);
-    case PhaseSpeed::Turn:
-        return turnSpeed(s);
-    }
-    return 0;
-}
-
-std::int32_t nextFrame(std::int32_t frame, FrameRule rule)
-{
-    switch (rule) {
-    case FrameRule::Underwater:
-        return 0;
-    case FrameRule::Outbound:
-        return outboundFrame(frame);
-    case FrameRule::Return:
-        return returnFrame(frame);
-    }
-    return frame;
 }
 
 void updateDrawOffset(LaneTable& lanes, int lane)
@@ -149,44 +124,7 @@ std::int32_t athletePlace(const RaceState& race)
         rank = race.lastLane + 1;
     return rank;
 }
-} // namespace
-
-bool phaseHolds(PhaseTest test, std::int32_t p, std::int32_t d)
-{
-    const std::int64_t dive = d;
-    switch (test) {
-    case PhaseTest::StartUnderwater:
-        return p < dive;
-    case PhaseTest::OutboundSwim:
-        return dive < p && p < kTurnStart;
-    case PhaseTest::Turn:
-        return kTurnStart <= p && p <= kTurnEnd;
-    case PhaseTest::UnderwaterAfterTurn:
-        return kTurnEnd < p && p <= dive + kTurnEnd;
-    case PhaseTest::ReturnSwim:
-        return p > dive + kTurnEnd;
-    }
-    return false;
-}
-
-int applyPhaseRules(LaneTable& lanes, int lane)
-{
-    const std::int32_t p = lanes.laneProgress[lane];
-    const std::int32_t d = lanes.laneDive[lane];
-    Swimmer s = swimmerOf(lanes, lane);
-    int applied = 0;
-    for (const PhaseRule& rule : kPhaseRules) {
-        if (!phaseHolds(rule.test, p, d))
-            continue;
-        runRule(s, phaseSpeed(s, rule.speed), rule.drainFactor, nextFrame(s.frame, rule.frame));
-        ++applied;
-    }
-    storeSwimmer(lanes, lane, s);
-    return applied;
-}
-
-namespace {
-// The rows of kPhaseRules as straight tests, in the table's order. The
+// The phase rules as straight tests, in the order of the phase table. The
 // outbound swim, the turn and the underwater after the turn lie on p's own
 // ranges (below 46, 46 to 54, above 54) and never meet; the start dive can
 // come before the turn or the underwater after it, and the return swim after

@@ -1,4 +1,5 @@
 #include "headless_race.h"
+#include "phase_table_model.h"
 #include "race_fixtures.h"
 #include "race_setup.h"
 #include "race_tick.h"
@@ -18,7 +19,10 @@ namespace {
 using test::CanvasCall;
 using test::LaneSetup;
 using test::placeLane;
+using test::applyPhaseRules;
 using test::athleteWithStamina;
+using test::phaseHolds;
+using test::PhaseTest;
 using test::raceOf;
 using test::RecordingRaceCanvas;
 
@@ -139,8 +143,8 @@ struct LaneStats {
 
 void PrintTo(const LaneStats& row, std::ostream* out) { *out << row.name; }
 
-// The tick runs the rules as straight tests on p and d; kPhaseRules, walked
-// row by row, is their reading. Over every p and d around a race and every
+// The tick runs the rules as straight tests on p and d; the phase table,
+// walked row by row, is their reading. Over every p and d around a race and every
 // frame, a rival's tick must leave what the table does (a rival, so that its
 // exhaustion touches only the athlete's speed).
 template <class Canvas>
