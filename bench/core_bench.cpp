@@ -217,17 +217,16 @@ BENCHMARK(BM_RaceTickAgainstFloor)->UseManualTime()->Unit(benchmark::kMicrosecon
 // game's only there.
 class FloorMeetRace final : public MeetRace {
 public:
-    FloorMeetRace(RaceState& race, RandomSource& random) : race_(race), random_(random) {}
-    std::int32_t raceMeet(const Athlete& athlete) override
+    explicit FloorMeetRace(RandomSource& random) : random_(random) {}
+    std::int32_t raceMeet(RaceState& race, const Athlete& athlete) override
     {
-        raceSetup(race_, athlete, random_);
-        while (!race_.finished)
-            tightRaceTick(race_, athlete.stamina);
-        return race_.rank;
+        raceSetup(race, athlete, random_);
+        while (!race.finished)
+            tightRaceTick(race, athlete.stamina);
+        return race.rank;
     }
 
 private:
-    RaceState& race_;
     RandomSource& random_;
 };
 
@@ -270,18 +269,16 @@ std::int32_t playWholeCareer(std::uint32_t seed, Plan plan, CareerCounts& counts
 {
     SeededRandomSource random(seed);
     Player player(plan, seed);
-    Athlete athlete;
-    createAthlete(athlete, random);
-    RaceState race;
-    runStartupRace(race, athlete, random);
-    Race meetRace(race, random);
-    while (athlete.menuEnabled) {
-        const DayOutcome outcome = playDay(athlete, player.boxes(), meetRace);
+    Career career;
+    career.start(random);
+    Race meetRace(random);
+    while (!career.over()) {
+        const DayOutcome outcome = career.playDay(player.boxes(), meetRace);
         ++counts.days;
         if (outcome.meet != nullptr)
             ++counts.meets;
     }
-    return athlete.wins;
+    return career.athlete().wins;
 }
 
 void countCareers(benchmark::State& state, const CareerCounts& counts)

@@ -131,22 +131,23 @@ class LongRaceWindow {
 public:
     explicit LongRaceWindow(int tickMs) : race_(theLongestRace()), draws_(race_.setUpDraws)
     {
-        shared_.state() = race_.before;
-        window_ = std::make_unique<TForm2>(shared_, race_.athlete, draws_, nullptr, tickMs);
-        if (!sameLanes(shared_.state(), race_.afterSetUp))
+        lanes_ = race_.before;
+        window_ = std::make_unique<TForm2>(shared_, lanes_, race_.athlete, draws_, nullptr, tickMs);
+        if (!sameLanes(lanes_, race_.afterSetUp))
             qFatal("the window set the race up otherwise than the career did");
         window_->show();
         QApplication::processEvents();
     }
 
     TForm2& window() { return *window_; }
-    const RaceState& race() const { return shared_.state(); }
+    const RaceState& race() const { return lanes_; }
     const FoundRace& found() const { return race_; }
 
 private:
     const FoundRace& race_;
     ReplayedDraws draws_;
     SharedRace shared_;
+    RaceState lanes_;
     std::unique_ptr<TForm2> window_;
 };
 

@@ -161,7 +161,7 @@ public:
     void next()
     {
         window_.reset();
-        window_ = std::make_unique<TForm2>(race_, athlete_, random_, nullptr, kTimerOutOfTheWay);
+        window_ = std::make_unique<TForm2>(shared_, race_, athlete_, random_, nullptr, kTimerOutOfTheWay);
         window_->show();
         repaint();
         if (auto* bar = window_->findChild<QProgressBar*>(QStringLiteral("ProgressBar1")))
@@ -172,7 +172,7 @@ public:
     std::int64_t staminaBarPaints() const { return staminaBarPaints_.paints; }
 
     TForm2& window() { return *window_; }
-    const RaceState& race() const { return race_.state(); }
+    const RaceState& race() const { return race_; }
     // One race tick, as the window's timer gives it.
     void tick() { window_->Timer1Timer(); }
 
@@ -180,7 +180,8 @@ private:
     PaintCounter staminaBarPaints_; // outlives every window it watches
     SeededRandomSource random_;
     Athlete athlete_;
-    SharedRace race_;
+    SharedRace shared_;
+    RaceState race_;
     std::unique_ptr<TForm2> window_;
 };
 

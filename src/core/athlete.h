@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calendar.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -51,6 +53,12 @@ struct Athlete {
 
     friend bool operator==(const Athlete&, const Athlete&) = default;
 };
+
+// The record's date.
+constexpr CalendarDay dateOf(const Athlete& athlete)
+{
+    return {athlete.year, athlete.month, athlete.day};
+}
 
 class RandomSource;
 

@@ -1,19 +1,71 @@
 #pragma once
 
 #include "athlete.h"
+#include "career_history.h"
 #include "day_advance.h"
+#include "headless_race.h"
+#include "lane_table.h"
 #include "meets.h"
 
+#include <cstdint>
+#include <utility>
+
 namespace plovant {
+
+class RandomSource;
 
 // What one use of the menu command did, for whoever shows or records it.
 struct DayOutcome {
     bool advanced = false;      // false once the career is over: nothing changed
     const Meet* meet = nullptr; // the meet held today, if any
+    std::int32_t meetYear = 0;  // the year it was held in
+    std::int32_t place = 0;     // the athlete's place in its race
+
+    friend bool operator==(const DayOutcome&, const DayOutcome&) = default;
 };
 
-// One use of the menu command: the day's training, the announcements, the
-// meet of the date if there is one, and the season end, in that order.
-DayOutcome playDay(Athlete& athlete, const TrainingSelection& ticked, MeetRace& race);
+// Told of the steps of a career's start as well as of its races, for
+// whoever traces them.
+class CareerObserver : public RaceObserver {
+public:
+    // The athlete is drawn; the hidden start-up race comes next.
+    virtual void athleteCreated(const Athlete& /*athlete*/) {}
+};
+
+// A whole career: the athlete record, the lane table that every race of the
+// career writes into (each lane keeps its speed into the next race), and the
+// day-by-day history. It moves only when played, one use of the menu command
+// at a time; the windows show it and the simulator plays it.
+class Career {
+public:
+    // Not started: a default record with no history.
+    Career() = default;
+    // A career under way, as a saved file gives it back.
+    Career(Athlete athlete, RaceState race, CareerHistory history)
+        : athlete_(std::move(athlete)), race_(std::move(race)), history_(std::move(history)) {}
+
+    // A new career in place: the athlete's draws, then the hidden race of
+    // start-up, set up on the fresh record and ticked once, which leaves lane
+    // 0 the speed the first meet starts from.
+    void start(RandomSource& random, CareerObserver* observer = nullptr);
+
+    // One use of the menu command: the day's training with `ticked`, the
+    // announcements, the meet of the date (raced through `race`) and the
+    // season end, in that order. Once the career is over it does nothing.
+    DayOutcome playDay(const TrainingSelection& ticked, MeetRace& race);
+
+    const Athlete& athlete() const { return athlete_; }
+    const RaceState& race() const { return race_; }
+    const CareerHistory& history() const { return history_; }
+    // The season end has switched the menu command off.
+    bool over() const { return !athlete_.menuEnabled; }
+
+    friend bool operator==(const Career&, const Career&) = default;
+
+private:
+    Athlete athlete_;
+    RaceState race_;
+    CareerHistory history_;
+};
 
 } // namespace plovant

@@ -4,7 +4,7 @@ namespace plovant {
 
 void CareerHistory::addDay(const Athlete& athlete)
 {
-    const std::int32_t dayNumber = dayNumberOf(athlete.year, athlete.month, athlete.day);
+    const std::int32_t dayNumber = dateOf(athlete).dayNumber();
     if (days_.size() >= kMaxDays || (!days_.empty() && dayNumber <= days_.back().dayNumber))
         return;
     days_.push_back({dayNumber, athlete.speed, athlete.stamina, athlete.technique, athlete.tired});

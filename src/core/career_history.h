@@ -1,41 +1,14 @@
 #pragma once
 
 #include "athlete.h"
-#include "day_advance.h"
+#include "calendar.h"
 #include "meets.h"
-#include "season_end.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace plovant {
-
-// Days since year 1, month 1, day 1: the game's calendar of twelve 30-day
-// months as one number line.
-constexpr std::int32_t dayNumberOf(std::int32_t year, std::int32_t month, std::int32_t day)
-{
-    return ((year - 1) * kMonthsPerYear + (month - 1)) * kDaysPerMonth + (day - 1);
-}
-
-// A day number back as the date the main window shows.
-struct CalendarDay {
-    std::int32_t year = 1;
-    std::int32_t month = 1;
-    std::int32_t day = 1;
-
-    friend constexpr bool operator==(const CalendarDay&, const CalendarDay&) = default;
-};
-
-constexpr CalendarDay calendarDayOf(std::int32_t dayNumber)
-{
-    return {dayNumber / (kMonthsPerYear * kDaysPerMonth) + 1, dayNumber / kDaysPerMonth % kMonthsPerYear + 1,
-            dayNumber % kDaysPerMonth + 1};
-}
-
-// The day the last use of the menu command moves to: the day after July of
-// the last year, when the season end switches the menu off.
-inline constexpr std::int32_t kCareerEndDayNumber = dayNumberOf(kLastYear, kLastMonth + 1, 1);
 
 // The four shown stats at the end of a use of the menu command (or at the start).
 struct HistoryDay {

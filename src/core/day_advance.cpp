@@ -6,15 +6,10 @@ namespace plovant {
 
 void advanceCalendar(Athlete& athlete)
 {
-    athlete.day += 1;
-    if (athlete.day > kDaysPerMonth) {
-        athlete.day -= kDaysPerMonth;
-        athlete.month += 1;
-    }
-    if (athlete.month > kMonthsPerYear) {
-        athlete.month -= kMonthsPerYear;
-        athlete.year += 1;
-    }
+    const CalendarDay next = nextDay(dateOf(athlete));
+    athlete.year = next.year;
+    athlete.month = next.month;
+    athlete.day = next.day;
 }
 
 void applyTrainingEffects(Athlete& athlete)

@@ -40,9 +40,6 @@ inline constexpr std::int32_t kAllItemsExtraTired = 500;
 inline constexpr std::int32_t kFatigueWarningLevel = 8000;
 inline constexpr const char* kFatigueWarning = "疲労が溜まってます!!";
 
-inline constexpr std::int32_t kDaysPerMonth = 30;
-inline constexpr std::int32_t kMonthsPerYear = 12;
-
 void advanceCalendar(Athlete& athlete);
 void applyTrainingEffects(Athlete& athlete);
 

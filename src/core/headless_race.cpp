@@ -50,10 +50,10 @@ void runStartupRace(RaceState& race, const Athlete& athlete, RandomSource& rando
     tick(race, athlete, canvas, observer);
 }
 
-std::int32_t HeadlessMeetRace::raceMeet(const Athlete& athlete)
+std::int32_t HeadlessMeetRace::raceMeet(RaceState& race, const Athlete& athlete)
 {
     NullRaceCanvas canvas;
-    return runRaceToFinish(race_, athlete, random_, canvas);
+    return runRaceToFinish(race, athlete, random_, canvas, observer_);
 }
 
 } // namespace plovant

@@ -28,14 +28,17 @@ std::int32_t runRaceToFinish(RaceState& race, const Athlete& athlete, RandomSour
 // which leaves lane 0 its start-underwater speed.
 void runStartupRace(RaceState& race, const Athlete& athlete, RandomSource& random, RaceObserver* observer = nullptr);
 
+// A meet's race run straight to the wall, undrawn, each step told to
+// `observer` if there is one.
 class HeadlessMeetRace final : public MeetRace {
 public:
-    HeadlessMeetRace(RaceState& race, RandomSource& random) : race_(race), random_(random) {}
-    std::int32_t raceMeet(const Athlete& athlete) override;
+    explicit HeadlessMeetRace(RandomSource& random, RaceObserver* observer = nullptr)
+        : random_(random), observer_(observer) {}
+    std::int32_t raceMeet(RaceState& race, const Athlete& athlete) override;
 
 private:
-    RaceState& race_;
     RandomSource& random_;
+    RaceObserver* observer_;
 };
 
 } // namespace plovant

@@ -110,14 +110,15 @@ void enterMeet(Athlete& athlete, const Meet& meet, const MeetYear& row)
     athlete.meetName = meet.meetName;
 }
 
-void runMeet(Athlete& athlete, const Meet& meet, MeetRace& race)
+std::int32_t runMeet(Athlete& athlete, const Meet& meet, RaceState& lanes, MeetRace& race)
 {
     const MeetYear* row = meetYear(meet, athlete.year);
     if (row == nullptr)
-        return;
+        return 0;
     enterMeet(athlete, meet, *row);
-    const std::int32_t rank = race.raceMeet(athlete);
+    const std::int32_t rank = race.raceMeet(lanes, athlete);
     recordMeetResult(athlete, meet, rank);
+    return rank;
 }
 
 } // namespace plovant

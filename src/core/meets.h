@@ -1,10 +1,10 @@
 #pragma once
 
 #include "athlete.h"
+#include "lane_table.h"
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace plovant {
 
@@ -38,21 +38,27 @@ struct Meet {
     // change where that is null (the meets open only to the national team).
     const char* announcedName;
     const char* noMeetText;
+    // In English: the word the simulator's summary and the developers'
+    // preview use, and the meet as the manual's glossary names it.
+    const char* englishName;
+    const char* englishTitle;
 };
 
 // The meets in the order they are checked on a date, which is also the order
 // in which their announcements overwrite one another.
 inline constexpr std::array<Meet, kMeetKindCount> kMeets{{
     {MeetKind::Local, {{{1, 2500, 2000000}, {2, 4000, 2000000}}}, 2, 7, 20, false, 3,
-     "ぺけらの水泳大会", "ぺけらの水泳大会は", "ぺけらの水泳大会", kNoMeetKanji},
+     "ぺけらの水泳大会", "ぺけらの水泳大会は", "ぺけらの水泳大会", kNoMeetKanji, "local",
+     "Pekera's swimming meet"},
     {MeetKind::National, {{{4, 5000, 3000000}, {6, 8000, 3000000}, {8, 12000, 3000000}, {10, 15000, 3000000}}}, 4, 6, 20, false, 4,
-     "日本選手権", "日本選手権は", "日本選手権", kNoMeetKanji},
+     "日本選手権", "日本選手権は", "日本選手権", kNoMeetKanji, "national", "national championship"},
     {MeetKind::Olympics, {{{4, 13000, 4000000}, {8, 13000, 8000000}}}, 2, 8, 15, true, 7,
-     "オリンピック", "オリンピックは", "オリンピック", nullptr},
+     "オリンピック", "オリンピックは", "オリンピック", nullptr, "Olympics", "Olympics"},
     {MeetKind::World, {{{6, 14000, 7000000}, {10, 14000, 7000000}}}, 2, 7, 20, true, 7,
-     "世界選手権", "世界選手権は", "世界選手権", nullptr},
+     "世界選手権", "世界選手権は", "世界選手権", nullptr, "world", "world championship"},
     {MeetKind::PanPacific, {{{5, 8000, 4500000}, {7, 10000, 4500000}, {9, 12000, 4500000}}}, 3, 8, 24, false, 7,
-     "パンパシフィック", "パンパシ大会は", "パンパシフィック水泳選手権大会", kNoMeetHiragana},
+     "パンパシフィック", "パンパシ大会は", "パンパシフィック水泳選手権大会", kNoMeetHiragana, "Pan-Pacific",
+     "Pan-Pacific championship"},
 }};
 
 // meetOf() indexes the table by kind, and the announcements overwrite one
@@ -80,16 +86,18 @@ void announceNextMeet(Athlete& athlete);
 // The meet held on the record's date, if any (its condition included).
 const Meet* meetOnDate(const Athlete& athlete);
 
-// Runs a meet's race and gives the athlete's place. The window fills it with
-// its modal race window; headless runs with a race run straight to the wall.
+// Runs a meet's race on the career's lane table and gives the athlete's
+// place. The window fills it with its modal race window; headless runs with
+// a race run straight to the wall.
 class MeetRace {
 public:
     virtual ~MeetRace() = default;
-    virtual std::int32_t raceMeet(const Athlete& athlete) = 0;
+    virtual std::int32_t raceMeet(RaceState& race, const Athlete& athlete) = 0;
 };
 
-// Holds one meet: its parameters into the record, the race, the result.
-void runMeet(Athlete& athlete, const Meet& meet, MeetRace& race);
+// Holds one meet: its parameters into the record, the race on `lanes`, the
+// result. Gives the place, or 0 where the meet is not held in the record's year.
+std::int32_t runMeet(Athlete& athlete, const Meet& meet, RaceState& lanes, MeetRace& race);
 
 // What the meet's result makes of the messages, wins and the national team.
 void recordMeetResult(Athlete& athlete, const Meet& meet, std::int32_t rank);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "athlete.h"
+#include "calendar.h"
 
 #include <array>
 
@@ -27,10 +28,6 @@ inline constexpr std::array<const char*, kMaxWins + 1> kEpilogues{{
 }};
 
 inline constexpr const char* kGameOver = "ゲームオーバー";
-
-// The career ends once the calendar passes July of year 10.
-inline constexpr std::int32_t kLastYear = 10;
-inline constexpr std::int32_t kLastMonth = 7;
 
 const char* epilogueFor(std::int32_t wins);
 

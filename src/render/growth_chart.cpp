@@ -2,6 +2,7 @@
 
 #include "font_families.h"
 #include "meets.h"
+#include "day_advance.h"
 #include "season_end.h"
 
 #include <QBuffer>

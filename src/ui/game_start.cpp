@@ -17,22 +17,15 @@ void setUpApplication()
 
 GameStart::GameStart(plovant::RandomSource& random, int tickMs)
     : random_(random)
-    , tickMs_(tickMs)
     , form1_(race_, random_)
     , meetRace_(race_, random_, &form1_, tickMs)
     , question_(askToGiveUpTheCareer)
 {
     form1_.setMeetRace(meetRace_);
     QObject::connect(&form1_, &TForm1::newCareerRequested, &form1_, [this] { newCareer(); });
-    runStartUpRace();
 }
 
 GameStart::~GameStart() = default;
-
-void GameStart::runStartUpRace()
-{
-    startUpRace_ = std::make_unique<TForm2>(race_, form1_.athlete(), random_, nullptr, tickMs_);
-}
 
 void GameStart::newCareer()
 {
@@ -42,12 +35,8 @@ void GameStart::newCareer()
         return;
     changing_ = true;
     const bool goAhead = !form1_.careerUnderWay() || question_(form1_);
-    if (goAhead) {
-        startUpRace_.reset();
-        race_.state() = plovant::RaceState{};
+    if (goAhead)
         form1_.beginNewCareer();
-        runStartUpRace();
-    }
     changing_ = false;
 }
 

@@ -7,21 +7,18 @@
 #include "window_meet_race.h"
 
 #include <functional>
-#include <memory>
 
 class QWidget;
 
 // The application's name, desktop entry and icon; set before any window.
 void setUpApplication();
 
-// One run of the game: the lane table every race of the run writes into, the
-// main window (whose creation draws the athlete from the given random source)
-// and, right after it, the race window of start-up. That one is never shown:
-// its set-up, and the one tick its timer gives it once the event loop runs,
-// leave on the lane table the speed the first meet starts from.
+// One run of the game: the main window, whose creation starts the career
+// (the athlete's draws from the given random source, then the hidden race of
+// start-up, which leaves on the lane table the speed the first meet starts
+// from), and the pace its race windows share.
 //
-// A new career is the same start once more: a fresh lane table, a new
-// athlete, and the hidden start-up race again.
+// A new career is the same start once more.
 class GameStart {
 public:
     // Asked before a career under way is given up; true goes ahead.
@@ -35,10 +32,8 @@ public:
     ~GameStart();
 
     TForm1& mainWindow() { return form1_; }
-    // The run's lane table (tests race meets headless on it).
+    // What the run's race windows share.
     SharedRace& race() { return race_; }
-    // The race window of the latest start, hidden, until the next start.
-    TForm2* startUpRace() const { return startUpRace_.get(); }
 
     // 新しいキャリア: asks first while a career is under way; does nothing
     // while a use of the menu is in progress or the question is open.
@@ -47,14 +42,10 @@ public:
     void setNewCareerQuestion(Question question) { question_ = std::move(question); }
 
 private:
-    void runStartUpRace();
-
     plovant::RandomSource& random_;
-    int tickMs_;
     SharedRace race_;
     TForm1 form1_;
     WindowMeetRace meetRace_;
-    std::unique_ptr<TForm2> startUpRace_;
     Question question_;
     bool changing_ = false;
 };

@@ -268,9 +268,7 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::FormCreate()
 {
-    plovant::createAthlete(athlete_, random_);
-    history_.clear();
-    history_.addDay(athlete_);
+    career_.start(random_);
     showRecord();
     emit historyChanged();
 }
@@ -287,15 +285,7 @@ void TForm1::beginNewCareer()
 
 bool TForm1::careerUnderWay() const
 {
-    return athlete_.menuEnabled && history_.days().size() > 1;
-}
-
-void TForm1::recordDay(const plovant::DayOutcome& outcome)
-{
-    if (outcome.meet != nullptr && raceRan_)
-        history_.addMeet(*outcome.meet, racedYear_, racedPlace_);
-    history_.addDay(athlete_);
-    emit historyChanged();
+    return !career_.over() && career_.history().days().size() > 1;
 }
 
 RecordWindow* TForm1::recordWindow() const
@@ -306,7 +296,7 @@ RecordWindow* TForm1::recordWindow() const
 void TForm1::showRecordWindow()
 {
     if (recordWindow_ == nullptr) {
-        recordWindow_ = new RecordWindow(history_, this);
+        recordWindow_ = new RecordWindow(career_.history(), this);
         connect(this, &TForm1::historyChanged, recordWindow_, &RecordWindow::historyChanged);
         // Beside the main window: to its right, or to its left where only
         // that has room, and on a small screen as near as the screen allows.
@@ -332,11 +322,11 @@ void TForm1::N1Click()
         return;
     dayRunning_ = true;
     raceRan_ = false;
-    const plovant::DayOutcome outcome = plovant::playDay(athlete_, tickedItems(), showingMeetRace_);
+    const plovant::DayOutcome outcome = career_.playDay(tickedItems(), showingMeetRace_);
     if (outcome.advanced) {
-        recordDay(outcome);
+        emit historyChanged();
         showRecord();
-        if (!athlete_.menuEnabled)
+        if (career_.over())
             N1->setEnabled(false);
     }
     if (raceRan_) {
@@ -352,13 +342,11 @@ void TForm1::N1Click()
     dayRunning_ = false;
 }
 
-std::int32_t TForm1::ShowingMeetRace::raceMeet(const plovant::Athlete& athlete)
+std::int32_t TForm1::ShowingMeetRace::raceMeet(plovant::RaceState& race, const plovant::Athlete& athlete)
 {
     form_.raceRan_ = true;
     form_.showRecord();
-    form_.racedYear_ = athlete.year;
-    form_.racedPlace_ = form_.meetRace_->raceMeet(athlete);
-    return form_.racedPlace_;
+    return form_.meetRace_->raceMeet(race, athlete);
 }
 
 plovant::TrainingSelection TForm1::tickedItems() const
@@ -378,29 +366,29 @@ void TForm1::showRecord()
 
 void TForm1::showDate()
 {
-    const bool changed = Labelyear.shown != athlete_.year || Labelmonth.shown != athlete_.month
-                         || Labelday.shown != athlete_.day;
+    const bool changed = Labelyear.shown != athlete().year || Labelmonth.shown != athlete().month
+                         || Labelday.shown != athlete().day;
     if (!changed)
         return;
-    showNumber(Labelyear, athlete_.year);
-    showNumber(Labelmonth, athlete_.month);
-    showNumber(Labelday, athlete_.day);
-    Label1->setAccessibleName(QStringLiteral("%1年 %2月 %3日").arg(athlete_.year).arg(athlete_.month).arg(athlete_.day));
+    showNumber(Labelyear, athlete().year);
+    showNumber(Labelmonth, athlete().month);
+    showNumber(Labelday, athlete().day);
+    Label1->setAccessibleName(QStringLiteral("%1年 %2月 %3日").arg(athlete().year).arg(athlete().month).arg(athlete().day));
 }
 
 void TForm1::refreshStats()
 {
     // Numbers before bars, as the record is refreshed.
     for (int stat = 0; stat < kStatCount; ++stat)
-        showNumber(stats_[stat].number, athlete_.*kStatRows[stat].value);
+        showNumber(stats_[stat].number, athlete().*kStatRows[stat].value);
     for (int stat = 0; stat < kStatCount; ++stat)
-        showBar(stats_[stat].bar, athlete_.*kStatRows[stat].value, athlete_.bars.*kStatRows[stat].position);
+        showBar(stats_[stat].bar, athlete().*kStatRows[stat].value, athlete().bars.*kStatRows[stat].position);
 }
 
 void TForm1::showMessages()
 {
-    showText(Labelmes1, athlete_.mes1);
-    showText(Labelmes2, athlete_.mes2);
+    showText(Labelmes1, athlete().mes1);
+    showText(Labelmes2, athlete().mes2);
 }
 
 void TForm1::showNumber(NumberLabel& number, std::int32_t value)

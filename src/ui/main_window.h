@@ -1,6 +1,7 @@
 #pragma once
 
 #include "athlete.h"
+#include "career.h"
 #include "career_history.h"
 #include "day_advance.h"
 #include "meets.h"
@@ -25,14 +26,13 @@ class RecordWindow;
 class SharedRace;
 
 namespace plovant {
-struct DayOutcome;
 class RandomSource;
 } // namespace plovant
 
 // The home screen: the date, the four stats as numbers and bars, the eight
 // training items and the two message lines, with the one menu command that
-// moves the career on by a day, and the game menu beside it. It owns the
-// athlete and the day-by-day history of the career; the rules are the core's.
+// moves the career on by a day, and the game menu beside it. It shows the
+// career, which the core plays, and forwards the player's clicks to it.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -41,12 +41,13 @@ public:
     // Speed, stamina, technique and fatigue, top to bottom.
     static constexpr int kStatCount = 4;
 
-    // The race state is shared with every race window of the run; the random
-    // source draws the athlete here and the rivals of every race.
+    // The race windows of the run share the pace; the random source draws
+    // the athlete here and the rivals of every race.
     TForm1(SharedRace& race, plovant::RandomSource& random, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    const plovant::Athlete& athlete() const { return athlete_; }
+    const plovant::Career& career() const { return career_; }
+    const plovant::Athlete& athlete() const { return career_.athlete(); }
     plovant::RandomSource& random() { return random_; }
 
     // Meets are raced in a modal race window unless something else is put in
@@ -54,12 +55,13 @@ public:
     void setMeetRace(plovant::MeetRace& race) { meetRace_ = &race; }
 
     // The shown stats of every day so far and every meet held, with places.
-    const plovant::CareerHistory& history() const { return history_; }
+    const plovant::CareerHistory& history() const { return career_.history(); }
     // Days have been played and the season end has not come yet.
     bool careerUnderWay() const;
     // A use of the menu command is in progress (a meet's race may be open).
     bool dayRunning() const { return dayRunning_; }
-    // A new athlete, with the controls as the window's creation leaves them.
+    // A new career: a new athlete and the hidden start-up race, with the
+    // controls as the window's creation leaves them.
     void beginNewCareer();
 
     // "成長の記録", once opened (it is made on first use).
@@ -85,7 +87,7 @@ private:
     class ShowingMeetRace final : public plovant::MeetRace {
     public:
         explicit ShowingMeetRace(TForm1& form) : form_(form) {}
-        std::int32_t raceMeet(const plovant::Athlete& athlete) override;
+        std::int32_t raceMeet(plovant::RaceState& race, const plovant::Athlete& athlete) override;
 
     private:
         TForm1& form_;
@@ -112,7 +114,6 @@ private:
     void createGameMenu();
     void keepOnScreen();
     void FormCreate();
-    void recordDay(const plovant::DayOutcome& outcome);
     void showRecord();
     void showDate();
     void refreshStats();
@@ -122,7 +123,7 @@ private:
     void showBar(StatBar& bar, std::int32_t number, std::int32_t position);
     plovant::TrainingSelection tickedItems() const;
 
-    plovant::Athlete athlete_;
+    plovant::Career career_;
     plovant::RandomSource& random_;
     WindowMeetRace windowMeetRace_;
     plovant::MeetRace* meetRace_;
@@ -132,12 +133,8 @@ private:
     // the menu until what was posted during the race has been dropped.
     bool dayRunning_ = false;
     bool raceRan_ = false;
-    // The year and place of the meet raced in the current use, for the history.
-    std::int32_t racedYear_ = 0;
-    std::int32_t racedPlace_ = 0;
     bool placedWhenShown_ = false;
 
-    plovant::CareerHistory history_;
     QPointer<RecordWindow> recordWindow_;
 
     QMenuBar* MainMenu1 = nullptr;

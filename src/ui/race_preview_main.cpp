@@ -29,16 +29,14 @@
 
 namespace {
 
+// A meet by its English name, in any case and with or without its hyphen:
+// local, national, olympics, world, panpacific.
 std::optional<plovant::MeetKind> meetKindNamed(const QString& name)
 {
-    static const std::pair<const char*, plovant::MeetKind> kNames[] = {
-        {"local", plovant::MeetKind::Local},       {"national", plovant::MeetKind::National},
-        {"olympics", plovant::MeetKind::Olympics}, {"world", plovant::MeetKind::World},
-        {"panpacific", plovant::MeetKind::PanPacific},
-    };
-    for (const auto& [text, kind] : kNames) {
-        if (name == QLatin1String(text))
-            return kind;
+    const auto folded = [](QString text) { return text.remove(QLatin1Char('-')).toCaseFolded(); };
+    for (const plovant::Meet& meet : plovant::kMeets) {
+        if (folded(name) == folded(QString::fromLatin1(meet.englishName)))
+            return meet.kind;
     }
     return std::nullopt;
 }
@@ -181,8 +179,8 @@ int main(int argc, char* argv[])
     SharedRace shared;
     // As a pace chosen in an earlier race of the run would.
     shared.setPace(*pace);
-    const plovant::RaceState& race = shared.state();
-    TForm2 window(shared, athlete, random);
+    plovant::RaceState race;
+    TForm2 window(shared, race, athlete, random);
     QObject::connect(&window, &QDialog::finished, &app, [&] {
         std::printf("place %d after %d ticks\n", static_cast<int>(window.rank()), static_cast<int>(race.ticks));
         QApplication::quit();

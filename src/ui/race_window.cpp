@@ -126,15 +126,14 @@ QString poolName(const QString& meetName)
 }
 } // namespace
 
-TForm2::TForm2(SharedRace& race, const plovant::Athlete& athlete, plovant::RandomSource& random, QWidget* parent,
-               int tickMs)
-    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), shared_(race), race_(race.state()), athlete_(athlete),
+TForm2::TForm2(SharedRace& shared, plovant::RaceState& race, const plovant::Athlete& athlete,
+               plovant::RandomSource& random, QWidget* parent, int tickMs)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), shared_(shared), race_(race), athlete_(athlete),
       random_(random), tickMs_(tickMs < 0 ? 0 : tickMs)
 {
-    // The lane table is shared: the window before us must be done with it
-    // before our race is set up on it.
-    if (TForm2* previous = shared_.takeOver(*this))
-        previous->handOverRace();
+    // The lane table is the career's: the window before us must be done with
+    // it before our race is set up on it.
+    shared_.takeOver(*this, [this] { handOverRace(); });
     buildControls();
     FormCreate();
 }
@@ -321,9 +320,8 @@ void TForm2::setPace(RacePace pace)
 
 void TForm2::handOverRace()
 {
-    // Input that outruns the event loop can reach the first meet before the
-    // start-up race's timer has given its one tick: that tick, which ends the
-    // start-up race and leaves lane 0 its speed, is given now.
+    // A tick still due on our race is given now, so that the table is handed
+    // on as our race left it.
     if (!runOver_ && !finishShown_)
         Timer1Timer();
     Timer1->stop();

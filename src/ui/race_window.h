@@ -26,7 +26,7 @@ struct RaceState;
 class RandomSource;
 } // namespace plovant
 
-// The race window. Its creation takes the run's lane table over from the
+// The race window. Its creation takes the career's lane table over from the
 // window before it, sets the race up on the record's meet parameters and
 // starts the race timer (100 ms a tick, as the game is played); each tick
 // draws the pool on the back buffer `ura` and copies it to the visible
@@ -51,8 +51,10 @@ public:
     // `tickMs` is the timer's interval at ×1 (×4 and ×16 wait a quarter of
     // it); only tests that run whole careers through the windows pass a
     // shorter one.
-    TForm2(SharedRace& race, const plovant::Athlete& athlete, plovant::RandomSource& random,
-           QWidget* parent = nullptr, int tickMs = kTickMs);
+    // The race runs on `race`, the career's lane table; `shared` holds the
+    // pace and hands the table over between windows.
+    TForm2(SharedRace& shared, plovant::RaceState& race, const plovant::Athlete& athlete,
+           plovant::RandomSource& random, QWidget* parent = nullptr, int tickMs = kTickMs);
     ~TForm2() override;
 
     // The athlete's place as this window's last tick left it.

@@ -1,10 +1,11 @@
 #include "shared_race.h"
 
-#include "race_window.h"
+#include <utility>
 
-TForm2* SharedRace::takeOver(TForm2& window)
+void SharedRace::takeOver(QObject& window, std::function<void()> handOver)
 {
-    TForm2* previous = racing_.data();
+    if (racing_ != nullptr && racing_ != &window && handOver_)
+        handOver_();
     racing_ = &window;
-    return previous == &window ? nullptr : previous;
+    handOver_ = std::move(handOver);
 }

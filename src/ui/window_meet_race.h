@@ -15,12 +15,12 @@ class RandomSource;
 // `tickMs`: the game's 100 ms unless a test asks for its careers to go faster.
 class WindowMeetRace final : public plovant::MeetRace {
 public:
-    WindowMeetRace(SharedRace& race, plovant::RandomSource& random, QWidget* owner, int tickMs = TForm2::kTickMs)
-        : race_(race), random_(random), owner_(owner), tickMs_(tickMs) {}
-    std::int32_t raceMeet(const plovant::Athlete& athlete) override;
+    WindowMeetRace(SharedRace& shared, plovant::RandomSource& random, QWidget* owner, int tickMs = TForm2::kTickMs)
+        : shared_(shared), random_(random), owner_(owner), tickMs_(tickMs) {}
+    std::int32_t raceMeet(plovant::RaceState& race, const plovant::Athlete& athlete) override;
 
 private:
-    SharedRace& race_;
+    SharedRace& shared_;
     plovant::RandomSource& random_;
     QWidget* owner_;
     int tickMs_;

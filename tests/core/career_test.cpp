@@ -1,4 +1,5 @@
 #include "career.h"
+#include "random_source.h"
 #include "row_name.h"
 #include "scripted_meet_race.h"
 #include "scripted_random_source.h"
@@ -54,7 +55,7 @@ struct CareerCase {
 
 void PrintTo(const CareerCase& row, std::ostream* out) { *out << row.name; }
 
-class Career : public testing::TestWithParam<CareerCase> {};
+class WholeCareer : public testing::TestWithParam<CareerCase> {};
 
 // Crawl practice and rest every day: kick -1, stroke +8, form +5, stamina -4,
 // and the fatigue stays at 0.
@@ -66,23 +67,28 @@ TrainingSelection crawlAndRest()
     return ticked;
 }
 
-TEST_P(Career, RunsFromTheFirstDayToTheEpilogue)
+TEST_P(WholeCareer, RunsFromTheFirstDayToTheEpilogue)
 {
     const CareerCase& row = GetParam();
-    Athlete athlete;
     test::ScriptedRandomSource random{1000, 1000, 1000, 1000, 1000, 1000};
-    createAthlete(athlete, random); // kick 3000, stroke 3000, stamina 6000, turn, dive, form 1500
+    random.thenSeeded(1); // the start-up race's draws
+    Career career;
+    career.start(random); // kick 3000, stroke 3000, stamina 6000, turn, dive, form 1500
+    const Athlete& athlete = career.athlete();
     ScriptedMeetRace race;
     for (const HeldMeet& meet : row.meets)
         race.queue(meet.place);
 
     std::vector<HeldMeet> held;
+    std::vector<HistoryMeet> expectedHistory;
     std::int32_t uses = 0;
-    while (athlete.menuEnabled && uses < 4000) {
+    while (!career.over() && uses < 4000) {
         const std::string announced = athlete.mes1;
-        const DayOutcome outcome = playDay(athlete, crawlAndRest(), race);
+        const DayOutcome outcome = career.playDay(crawlAndRest(), race);
         ASSERT_TRUE(outcome.advanced);
         ++uses;
+        ASSERT_EQ(career.history().days().size(), static_cast<std::size_t>(uses) + 1);
+        EXPECT_EQ(career.history().days().back().dayNumber, dateOf(athlete).dayNumber());
         if (outcome.meet == nullptr)
             continue;
         const test::RaceCall& call = race.calls.back();
@@ -91,17 +97,21 @@ TEST_P(Career, RunsFromTheFirstDayToTheEpilogue)
         // The meet's own day was trained before the race.
         EXPECT_EQ(call.kickPower, 3000 - uses) << held.back();
         EXPECT_EQ(athlete.day, call.day + 1);
+        EXPECT_EQ(outcome.meetYear, call.year);
+        EXPECT_EQ(outcome.place, race.given.back());
+        EXPECT_EQ(outcome.meet->meetName, call.meetName);
+        expectedHistory.push_back({outcome.meet->kind, call.year, dayNumberOf(call.year, call.month, call.day),
+                                   race.given.back()});
     }
 
     EXPECT_EQ(held, row.meets);
+    EXPECT_EQ(career.history().meets(), expectedHistory);
     EXPECT_EQ(race.remaining(), 0u);
     EXPECT_EQ(athlete.wins, row.wins);
     EXPECT_EQ(athlete.nationalTeam, 0);
     // 3450 days from 1/1/1 to 10/8/1, less the second day of every meet.
     EXPECT_EQ(uses, 9 * 360 + 7 * 30 - static_cast<std::int32_t>(row.meets.size()));
-    EXPECT_EQ(athlete.year, 10);
-    EXPECT_EQ(athlete.month, 8);
-    EXPECT_EQ(athlete.day, 1);
+    EXPECT_EQ(dateOf(athlete), kCareerEnd);
     EXPECT_EQ(athlete.kickPower, 3000 - uses);
     EXPECT_EQ(athlete.strokePower, 3000 + 8 * uses);
     EXPECT_EQ(athlete.formSkill, 1500 + 5 * uses);
@@ -113,7 +123,7 @@ TEST_P(Career, RunsFromTheFirstDayToTheEpilogue)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ScriptedPlaces, Career,
+    ScriptedPlaces, WholeCareer,
     testing::Values(
         // Every meet won: every national title leads to that year's Olympics or worlds.
         CareerCase{"winsAllThirteen",
@@ -132,18 +142,70 @@ INSTANTIATE_TEST_SUITE_P(
                    8}),
     test::RowName{});
 
-TEST(Career, APanPacificWinDoesNotSelectForTheNationalTeam)
+TEST(WholeCareer, APanPacificWinDoesNotSelectForTheNationalTeam)
 {
-    Athlete athlete;
-    athlete.year = 5;
-    athlete.month = 8;
-    athlete.day = 23;
+    Athlete start;
+    start.year = 5;
+    start.month = 8;
+    start.day = 23;
+    Career career(start, {}, {});
     ScriptedMeetRace race{1};
-    playDay(athlete, TrainingSelection{}, race);
-    EXPECT_EQ(athlete.wins, 1);
-    EXPECT_EQ(athlete.nationalTeam, 0);
-    EXPECT_EQ(athlete.mes1, "試合の予定無し");
-    EXPECT_EQ(athlete.mes2, "");
+    career.playDay(TrainingSelection{}, race);
+    EXPECT_EQ(career.athlete().wins, 1);
+    EXPECT_EQ(career.athlete().nationalTeam, 0);
+    EXPECT_EQ(career.athlete().mes1, "試合の予定無し");
+    EXPECT_EQ(career.athlete().mes2, "");
+}
+
+// The start draws the athlete and then runs the hidden race of start-up on
+// the fresh record: one lane over a length of 1, finished in its one tick,
+// which leaves lane 0 its start-underwater speed for the first meet.
+TEST(CareerStart, DrawsTheAthleteThenRunsTheHiddenStartUpRace)
+{
+    test::ScriptedRandomSource random{1000, 1000, 1000, 1000, 1000, 1000, // kick, stroke, stamina, turn, dive, form
+                                      1, 2, 3, 40, 5, 6, 7};              // lane 0's draws, then overwritten
+    Career career;
+    career.start(random);
+
+    EXPECT_EQ(random.remaining(), 0u);
+    EXPECT_EQ(random.drawsBeforeEachSeed(), (std::vector<std::size_t>{0, 6}));
+    const RaceState& race = career.race();
+    EXPECT_EQ(race.lastLane, 0);
+    EXPECT_EQ(race.raceLength, 1);
+    EXPECT_TRUE(race.finished);
+    EXPECT_EQ(race.ticks, 1);
+    // dive 1500 gives an underwater length of 5: the first tick is under water.
+    EXPECT_EQ(race.lanes.laneSpeed[0], 2 * 3000 + 6000 + 1500);
+    ASSERT_EQ(career.history().days().size(), 1u);
+    EXPECT_EQ(career.history().days()[0], (HistoryDay{0, 6000, 6000, 4500, 0}));
+    EXPECT_TRUE(career.history().meets().empty());
+    EXPECT_FALSE(career.over());
+}
+
+// Two careers are the same value when every part is: record, lanes, history.
+TEST(CareerValue, EqualCareersPlayOnEquallyAndADifferentDayTellsThemApart)
+{
+    SeededRandomSource firstDraws(42), secondDraws(42);
+    Career first, second;
+    first.start(firstDraws);
+    second.start(secondDraws);
+    ASSERT_EQ(first, second);
+
+    TrainingSelection kick{};
+    kick[3] = true;
+    ScriptedMeetRace firstRaces, secondRaces;
+    first.playDay(kick, firstRaces);
+    second.playDay(kick, secondRaces);
+    EXPECT_EQ(first, second);
+    second.playDay(kick, secondRaces);
+    EXPECT_NE(first, second);
+
+    // Starting again forgets the career before: the same draws, the same start.
+    SeededRandomSource thirdDraws(7), fourthDraws(7);
+    first.start(thirdDraws);
+    Career fresh;
+    fresh.start(fourthDraws);
+    EXPECT_EQ(first, fresh);
 }
 
 } // namespace

@@ -158,7 +158,8 @@ TEST_P(MeetParameters, GoIntoTheRecordBeforeTheRace)
     const MeetRowCase& row = GetParam();
     Athlete athlete = onDate(row.year, row.month, row.day, 1);
     ScriptedMeetRace race{3};
-    runMeet(athlete, meetOf(row.meet), race);
+    RaceState lanes;
+    runMeet(athlete, meetOf(row.meet), lanes, race);
 
     ASSERT_EQ(race.calls.size(), 1u);
     const test::RaceCall& call = race.calls[0];
@@ -212,7 +213,8 @@ TEST_P(MeetResult, WritesThePlaceOrCountsTheWin)
     athlete.mes1 = kNoMeet;
     athlete.mes2 = kWarning;
     ScriptedMeetRace race{row.place};
-    runMeet(athlete, meetOf(row.meet), race);
+    RaceState lanes;
+    EXPECT_EQ(runMeet(athlete, meetOf(row.meet), lanes, race), row.place);
 
     EXPECT_EQ(athlete.mes1, row.mes1);
     EXPECT_EQ(athlete.mes2, row.mes2);
@@ -263,14 +265,18 @@ TEST(MeetResult, TheDayAfterAMeetDoesNotRollTheMonthOver)
 
 TEST(MeetDay, TrainsFirstThenRacesThenShowsTheNextDay)
 {
-    Athlete athlete = onDate(1, 7, 19, 0);
-    athlete.kickPower = 3000;
+    Athlete start = onDate(1, 7, 19, 0);
+    start.kickPower = 3000;
+    Career career(start, {}, {});
+    const Athlete& athlete = career.athlete();
     TrainingSelection kick{};
     kick[3] = true; // kick practice, +10
     ScriptedMeetRace race{2};
-    const DayOutcome outcome = playDay(athlete, kick, race);
+    const DayOutcome outcome = career.playDay(kick, race);
 
     ASSERT_EQ(outcome.meet, &meetOf(MeetKind::Local));
+    EXPECT_EQ(outcome.meetYear, 1);
+    EXPECT_EQ(outcome.place, 2);
     ASSERT_EQ(race.calls.size(), 1u);
     EXPECT_EQ(race.calls[0].day, 20);
     EXPECT_EQ(race.calls[0].kickPower, 3010);
@@ -280,9 +286,10 @@ TEST(MeetDay, TrainsFirstThenRacesThenShowsTheNextDay)
 
 TEST(MeetDay, TheDayBeforeAMeetAnnouncesIt)
 {
-    Athlete athlete = onDate(1, 7, 18, 0);
+    Career career(onDate(1, 7, 18, 0), {}, {});
+    const Athlete& athlete = career.athlete();
     ScriptedMeetRace race;
-    const DayOutcome outcome = playDay(athlete, TrainingSelection{}, race);
+    const DayOutcome outcome = career.playDay(TrainingSelection{}, race);
     EXPECT_EQ(outcome.meet, nullptr);
     EXPECT_EQ(athlete.mes1, kLocalAhead);
     EXPECT_TRUE(race.calls.empty());
@@ -290,12 +297,13 @@ TEST(MeetDay, TheDayBeforeAMeetAnnouncesIt)
 
 TEST(MeetDay, ASecondPlaceAtTheNationalsMeansNoOlympics)
 {
-    Athlete athlete = onDate(4, 6, 19, 0);
+    Career career(onDate(4, 6, 19, 0), {}, {});
+    const Athlete& athlete = career.athlete();
     ScriptedMeetRace race{2};
-    playDay(athlete, TrainingSelection{}, race);
+    career.playDay(TrainingSelection{}, race);
     EXPECT_EQ(athlete.nationalTeam, 0);
     while (athlete.month < 9) {
-        playDay(athlete, TrainingSelection{}, race);
+        career.playDay(TrainingSelection{}, race);
         EXPECT_EQ(athlete.mes1, kNoMeet) << athlete.month << "/" << athlete.day;
     }
     EXPECT_EQ(race.calls.size(), 1u);
@@ -303,16 +311,17 @@ TEST(MeetDay, ASecondPlaceAtTheNationalsMeansNoOlympics)
 
 TEST(MeetDay, ANationalChampionIsToldOfTheOlympicsAndRacesThem)
 {
-    Athlete athlete = onDate(4, 6, 19, 0);
+    Career career(onDate(4, 6, 19, 0), {}, {});
+    const Athlete& athlete = career.athlete();
     ScriptedMeetRace race{1, 4};
-    playDay(athlete, TrainingSelection{}, race);
+    career.playDay(TrainingSelection{}, race);
     EXPECT_EQ(athlete.nationalTeam, 1);
     EXPECT_EQ(athlete.mes2, "日本代表に選ばれました");
     while (!(athlete.month == 8 && athlete.day == 14)) {
-        playDay(athlete, TrainingSelection{}, race);
+        career.playDay(TrainingSelection{}, race);
         EXPECT_EQ(athlete.mes1, athlete.month == 8 ? kOlympicsAhead : kNoMeet) << athlete.month << "/" << athlete.day;
     }
-    const DayOutcome outcome = playDay(athlete, TrainingSelection{}, race);
+    const DayOutcome outcome = career.playDay(TrainingSelection{}, race);
     ASSERT_EQ(outcome.meet, &meetOf(MeetKind::Olympics));
     ASSERT_EQ(race.calls.size(), 2u);
     EXPECT_EQ(race.calls[1].raceLength, 4000000);

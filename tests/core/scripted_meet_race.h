@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lane_table.h"
 #include "meets.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ public:
 
     void queue(std::int32_t place) { places_.push_back(place); }
 
-    std::int32_t raceMeet(const Athlete& athlete) override
+    std::int32_t raceMeet(RaceState& /*race*/, const Athlete& athlete) override
     {
         calls.push_back({athlete.year, athlete.month, athlete.day, athlete.meetName, athlete.rivalBase, athlete.raceLength,
                          athlete.lastLane, athlete.nationalTeam, athlete.kickPower});

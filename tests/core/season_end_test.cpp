@@ -99,18 +99,20 @@ INSTANTIATE_TEST_SUITE_P(AroundTheLastDay, SeasonEnd,
 
 TEST(SeasonEnd, TheUseThatReachesAugustOfYear10EndsTheGameAndNothingMovesAfter)
 {
-    Athlete athlete;
-    athlete.year = 10;
-    athlete.month = 7;
-    athlete.day = 30;
-    athlete.kickPower = 5000;
-    athlete.tired = 8500;
-    athlete.wins = 6;
+    Athlete start;
+    start.year = 10;
+    start.month = 7;
+    start.day = 30;
+    start.kickPower = 5000;
+    start.tired = 8500;
+    start.wins = 6;
+    Career career(start, {}, {});
+    const Athlete& athlete = career.athlete();
     TrainingSelection everything{};
     everything.fill(true);
     ScriptedMeetRace race;
 
-    const DayOutcome last = playDay(athlete, everything, race);
+    const DayOutcome last = career.playDay(everything, race);
     EXPECT_TRUE(last.advanced);
     EXPECT_EQ(last.meet, nullptr);
     EXPECT_EQ(athlete.year, 10);
@@ -122,13 +124,13 @@ TEST(SeasonEnd, TheUseThatReachesAugustOfYear10EndsTheGameAndNothingMovesAfter)
     EXPECT_EQ(athlete.mes1, "その後･･･ライフガードの仕事に就き、充実した日々を送っている。");
     EXPECT_EQ(athlete.mes2, kGameOverText);
 
-    const Athlete over = athlete;
+    EXPECT_TRUE(career.over());
+    const Career over = career;
     for (int use = 0; use < 3; ++use) {
-        const DayOutcome after = playDay(athlete, everything, race);
-        EXPECT_FALSE(after.advanced);
-        EXPECT_EQ(after.meet, nullptr);
+        const DayOutcome after = career.playDay(everything, race);
+        EXPECT_EQ(after, DayOutcome{});
     }
-    EXPECT_TRUE(athlete == over);
+    EXPECT_TRUE(career == over);
     EXPECT_TRUE(race.calls.empty());
 }
 

@@ -312,10 +312,10 @@ TEST(DatedPlanTest, TicksALinesBoxesFromTheUseThatMovesToItsDate)
 TEST(DatedPlanTest, ALineEveryDayPlaysTheCareerOfTheSameBoxesEveryDay)
 {
     std::string text;
-    for (std::int32_t year = 1; year <= kCareerYears; ++year) {
+    for (std::int32_t year = 1; year <= kLastYear; ++year) {
         for (std::int32_t month = 1; month <= kMonthsPerYear; ++month) {
             for (std::int32_t day = 1; day <= kDaysPerMonth; ++day) {
-                if (kCareerEnd < CalendarDate{year, month, day})
+                if (kCareerEnd < CalendarDay{year, month, day})
                     break;
                 text += std::to_string(year) + "/" + std::to_string(month) + "/" + std::to_string(day) + " 2,3,6\n";
             }

@@ -35,7 +35,7 @@
 // Size: the careers below are sized for the test command on two cores under
 // the sanitizers; the random plans are the bulk of it.
 
-#include "calendar_date.h"
+#include "calendar.h"
 #include "career_runner.h"
 #include "lane_table.h"
 #include "season_end.h"

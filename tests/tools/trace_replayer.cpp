@@ -59,23 +59,22 @@ private:
 // A meet's race as the race window runs it, written step by step.
 class ReplayMeetRace final : public MeetRace {
 public:
-    ReplayMeetRace(RaceState& race, RandomSource& random, TraceWriter& writer) : race_(race), random_(random), writer_(writer) {}
+    ReplayMeetRace(RandomSource& random, TraceWriter& writer) : random_(random), writer_(writer) {}
 
-    std::int32_t raceMeet(const Athlete& athlete) override
+    std::int32_t raceMeet(RaceState& race, const Athlete& athlete) override
     {
         NullRaceCanvas canvas;
-        raceSetup(race_, athlete, random_);
-        writer_.raceSetUp(race_, athlete);
-        while (!race_.finished) {
-            raceTick(race_, athlete, canvas);
-            writer_.raceTicked(race_);
+        raceSetup(race, athlete, random_);
+        writer_.raceSetUp(race, athlete);
+        while (!race.finished) {
+            raceTick(race, athlete, canvas);
+            writer_.raceTicked(race);
         }
-        writer_.meetRaced(race_);
-        return race_.rank;
+        writer_.meetRaced(race);
+        return race.rank;
     }
 
 private:
-    RaceState& race_;
     RandomSource& random_;
     TraceWriter& writer_;
 };
@@ -133,12 +132,15 @@ Replay replayTrace(const std::vector<TraceLine>& lines)
     raceTick(race, athlete, canvas);
     writer.raceTicked(race);
 
-    ReplayMeetRace meetRace(race, random, writer);
+    // The days through the core's career, from the start replayed here step
+    // by step.
+    Career career(athlete, race, {});
+    ReplayMeetRace meetRace(random, writer);
     for (const TrainingSelection& boxes : days) {
-        const DayOutcome outcome = playDay(athlete, boxes, meetRace);
+        const DayOutcome outcome = career.playDay(boxes, meetRace);
         if (!outcome.advanced)
             replay.problems.push_back("a day event after the career had ended");
-        writer.dayPlayed(athlete, outcome);
+        writer.dayPlayed(career.athlete(), outcome);
     }
     if (random.left() != 0)
         replay.problems.push_back(std::to_string(random.left()) + " traced draws were never asked for");

@@ -150,9 +150,9 @@ void CareerWindowTest::wholeCareerThroughTheWindows()
                                    ? qEnvironmentVariable("PLOVANT_CAREER_SEED").toUInt()
                                    : 6u; // a career with a win in it
     qInfo("career seed %u (PLOVANT_CAREER_SEED replays another)", seed);
-    // The game's own start-up, on a seeded source: the main window, then the
-    // hidden race window whose one tick runs once the event loop does. Every
-    // race ticks as fast as the event loop allows.
+    // The game's own start-up, on a seeded source: the main window, whose
+    // career runs the hidden start-up race at once. Every race ticks as fast
+    // as the event loop allows.
     plovant::SeededRandomSource random(seed);
     GameStart game(random, 0);
     TForm1& form = game.mainWindow();
@@ -160,8 +160,7 @@ void CareerWindowTest::wholeCareerThroughTheWindows()
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_VERIFY(game.startUpRace()->finishShown());
-    QVERIFY(!game.startUpRace()->isVisible());
+    QVERIFY(form.career().race().finished);
     QCOMPARE(shownDate(), (Date{1, 1, 1}));
 
     ModalRaceDriver driver;

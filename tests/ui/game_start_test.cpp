@@ -90,8 +90,8 @@ struct Game {
     QMenu* gameMenu() { return form().findChild<QMenu*>(QStringLiteral("GameMenu")); }
     QCheckBox* box(int item) { return form().findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(item)); }
 
-    // The start-up race has had the one tick its timer gives it.
-    bool startUpTicked() { return start.startUpRace() != nullptr && start.startUpRace()->finishShown(); }
+    // The hidden start-up race has had its one tick.
+    bool startUpTicked() { return form().career().race().finished && form().career().race().ticks == 1; }
 
     void uses(int count)
     {
@@ -106,7 +106,7 @@ struct Game {
         Snapshot shown;
         shown.athlete = form().athlete();
         shown.history = form().history();
-        shown.race = start.race().state();
+        shown.race = form().career().race();
         for (QLabel* label : form().findChildren<QLabel*>())
             shown.texts << label->objectName() + '=' + label->text() + '|' + label->accessibleName();
         shown.menuEnabled = action("N1")->isEnabled();
@@ -179,14 +179,15 @@ void GameStartTest::startUpDrawsTheAthleteThenRunsTheHiddenRace()
     QVERIFY(random.asked().size() > 6);
     QCOMPARE(random.drawsBeforeEachSeed(), (std::vector<std::size_t>{0, 6}));
     QCOMPARE(start.mainWindow().athlete().speed, 4300);
-    QCOMPARE(start.race().state().meetName, std::string());
-
-    TForm2* startUp = start.startUpRace();
-    QVERIFY(startUp != nullptr);
-    QVERIFY(!startUp->isVisible());
-    QVERIFY(!startUp->finishShown());
-    QTRY_VERIFY(startUp->finishShown());
-    QCOMPARE(start.race().state().ticks, 1);
+    // The start-up race is done before the window shows, and no race window
+    // is made for it: nobody ever sees it.
+    const plovant::RaceState& race = start.mainWindow().career().race();
+    QCOMPARE(race.meetName, std::string());
+    QVERIFY(race.finished);
+    QCOMPARE(race.ticks, 1);
+    QCOMPARE(race.rank, 1);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<TForm2*>(w) != nullptr; }));
     QCOMPARE(start.mainWindow().history().days().size(), std::size_t{1});
 }
 
@@ -299,14 +300,13 @@ void GameStartTest::newCareerIsAFreshStart()
 
     Game played;
     QTRY_VERIFY(played.startUpTicked());
-    plovant::HeadlessMeetRace headless(played.start.race().state(), played.random);
+    plovant::HeadlessMeetRace headless(played.random);
     played.form().setMeetRace(headless);
     played.box(0)->setChecked(true);
     played.box(6)->setChecked(true);
     played.uses(uses < 0 ? 4000 : uses);
     QCOMPARE(played.action("N1")->isEnabled(), uses >= 0);
     QCOMPARE(played.form().history().days().size() > 1, uses != 0);
-    const QPointer<TForm2> oldStartUp = played.start.startUpRace();
 
     played.random.restart();
     QSignalSpy changed(&played.form(), &TForm1::historyChanged);
@@ -316,12 +316,8 @@ void GameStartTest::newCareerIsAFreshStart()
         QCOMPARE(played.questionParent, &played.form());
     QCOMPARE(changed.count(), 1);
 
-    // The start-up race is a new hidden window that has not ticked yet.
-    QVERIFY(oldStartUp.isNull());
-    QVERIFY(played.start.startUpRace() != nullptr);
-    QVERIFY(!played.start.startUpRace()->isVisible());
-    QVERIFY(!played.start.startUpRace()->finishShown());
-    QTRY_VERIFY(played.startUpTicked());
+    // The start-up race ran again, on a fresh lane table.
+    QVERIFY(played.startUpTicked());
     compareSnapshots(played.snapshot(), expected);
     QCOMPARE(played.random.draws(), fresh.random.draws());
 }
@@ -333,7 +329,6 @@ void GameStartTest::answeringNoLeavesTheCareerAsItWas()
     game.box(3)->setChecked(true);
     game.uses(12);
     const Snapshot before = game.snapshot();
-    const QPointer<TForm2> startUp = game.start.startUpRace();
     const std::size_t draws = game.random.draws();
 
     game.answer = false;
@@ -341,8 +336,6 @@ void GameStartTest::answeringNoLeavesTheCareerAsItWas()
     game.action("NewCareer")->trigger();
     QCOMPARE(game.questions, 1);
     QCOMPARE(changed.count(), 0);
-    QVERIFY(!startUp.isNull());
-    QCOMPARE(game.start.startUpRace(), startUp.data());
     QCOMPARE(game.random.draws(), draws);
     compareSnapshots(game.snapshot(), before);
 
@@ -528,7 +521,8 @@ void GameStartTest::windowsLieInsideTheScreen()
     }
 
     // The race window fits either way and keeps its place.
-    TForm2 race(game.start.race(), game.form().athlete(), game.random, &game.form(), 1);
+    plovant::RaceState lanes;
+    TForm2 race(game.start.race(), lanes, game.form().athlete(), game.random, &game.form(), 1);
     QCOMPARE(race.geometry(), QRect(202, 115, 620, 418));
     QVERIFY(available.contains(race.geometry()));
 }

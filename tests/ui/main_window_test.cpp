@@ -123,7 +123,7 @@ QString accessibleDescription(QWidget* widget)
 class SneakyModalRace final : public plovant::MeetRace {
 public:
     explicit SneakyModalRace(Window& window) : window_(window) {}
-    std::int32_t raceMeet(const plovant::Athlete&) override
+    std::int32_t raceMeet(plovant::RaceState&, const plovant::Athlete&) override
     {
         ++races;
         dateDuringRace = window_.date();
@@ -151,10 +151,10 @@ private:
     Window& window_;
 };
 
-// The first meet's race of a run whose start-up race shares the lane table,
-// with the uses before the meet played either at the player's pace (the
-// start-up race has had its tick) or all at once, before the event loop has
-// given the start-up race its tick.
+// The first meet's race of a run, with the uses before the meet played
+// either at the player's pace (the event loop runs between them) or all at
+// once. The hidden race of start-up is the career's own, finished before the
+// window is shown: the meet starts from the speed it left either way.
 struct FirstMeet {
     int forcedEnds = 0;
     std::size_t races = 0;
@@ -164,28 +164,28 @@ struct FirstMeet {
     std::int32_t startUpPlace = 0;
 };
 
-FirstMeet raceTheFirstMeet(bool waitForTheStartUpTick)
+FirstMeet raceTheFirstMeet(bool atThePlayersPace)
 {
     plovant::SeededRandomSource random(7);
     GameStart game(random, 1);
     TForm1& form = game.mainWindow();
-    TForm2& startUpRace = *game.startUpRace();
+    FirstMeet meet;
+    meet.startUpFinished = form.career().race().finished && form.career().race().ticks == 1;
+    meet.startUpPlace = form.career().race().rank;
     form.show();
-    if (waitForTheStartUpTick)
-        (void)QTest::qWaitFor([&startUpRace] { return startUpRace.finishShown(); });
     QAction* n1 = form.findChild<QAction*>(QStringLiteral("N1"));
-    for (int use = 0; use < 6 * 30 + 18; ++use)
+    for (int use = 0; use < 6 * 30 + 18; ++use) {
         n1->trigger();
+        if (atThePlayersPace)
+            QCoreApplication::processEvents();
+    }
 
     ModalRaceDriver driver(5000);
     n1->trigger(); // the local meet of July 20
-    FirstMeet meet;
     meet.forcedEnds = driver.forcedEnds;
     meet.races = driver.races.size();
     meet.place = driver.races.empty() ? QString() : driver.races[0].place;
-    meet.ticks = game.race().state().ticks;
-    meet.startUpFinished = startUpRace.finishShown();
-    meet.startUpPlace = startUpRace.rank();
+    meet.ticks = form.career().race().ticks;
     return meet;
 }
 
@@ -215,7 +215,7 @@ private slots:
     void rapidUsesAdvanceExactlyThatManyDays();
     void triggersDuringAModalRaceRunNoExtraDay();
     void aMeetDayRacesInTheRaceWindowAndShowsThePlace();
-    void firstMeetRacesAloneWhenUsesOutrunTheStartUpTick();
+    void firstMeetRacesAloneWhenUsesOutrunTheEventLoop();
     void seasonEndDisablesTheMenuForGood();
     void screenReaderNamesFollowTheValues();
 };
@@ -617,21 +617,18 @@ void MainWindowTest::aMeetDayRacesInTheRaceWindowAndShowsThePlace()
     QCOMPARE(driver.races.size(), std::size_t{1});
 }
 
-void MainWindowTest::firstMeetRacesAloneWhenUsesOutrunTheStartUpTick()
+void MainWindowTest::firstMeetRacesAloneWhenUsesOutrunTheEventLoop()
 {
     const FirstMeet paced = raceTheFirstMeet(true);
     const FirstMeet flooded = raceTheFirstMeet(false);
-    QCOMPARE(paced.forcedEnds, 0);
-    QCOMPARE(paced.races, std::size_t{1});
     QVERIFY(paced.startUpFinished);
     QCOMPARE(paced.startUpPlace, 1);
-    // The start-up race still ends on its own one tick, and then leaves the
-    // lane table to the meet: the meet runs to its End tick for tick as it
-    // does at the player's pace.
+    QCOMPARE(paced.forcedEnds, 0);
+    QCOMPARE(paced.races, std::size_t{1});
+    // The meet runs to its End tick for tick as it does at the player's pace.
+    QVERIFY(flooded.startUpFinished);
     QCOMPARE(flooded.forcedEnds, 0);
     QCOMPARE(flooded.races, std::size_t{1});
-    QVERIFY(flooded.startUpFinished);
-    QCOMPARE(flooded.startUpPlace, 1);
     QCOMPARE(flooded.place, paced.place);
     QCOMPARE(flooded.ticks, paced.ticks);
 }
@@ -640,9 +637,8 @@ void MainWindowTest::seasonEndDisablesTheMenuForGood()
 {
     Window window;
     window.showActive();
-    plovant::RaceState race;
     plovant::SeededRandomSource rivals(99);
-    plovant::HeadlessMeetRace headless(race, rivals);
+    plovant::HeadlessMeetRace headless(rivals);
     window.form.setMeetRace(headless);
     window.box(4)->setChecked(true);
     window.box(1)->setChecked(true);

@@ -54,7 +54,7 @@ struct RaceRecord {
     plovant::SeededRandomSource random{kSeed};
     plovant::Athlete athlete;
     SharedRace shared;
-    plovant::RaceState& race = shared.state();
+    plovant::RaceState race;
 };
 
 // Seeded races to watch at every pace. A stat given as 0 stays as drawn.
@@ -145,7 +145,7 @@ enum class Watching { AtTimes1, AtTimes16, ToTheFinish, Switching };
 // A window whose timer the test drives by hand.
 std::unique_ptr<TForm2> handDrivenWindow(RaceRecord& record)
 {
-    auto window = std::make_unique<TForm2>(record.shared, record.athlete, record.random);
+    auto window = std::make_unique<TForm2>(record.shared, record.race, record.athlete, record.random);
     window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
     return window;
 }
@@ -423,7 +423,7 @@ void RaceWindowTest::everyControlStartsAsDesigned()
 void RaceWindowTest::theTimerTicksTenTimesASecondOnceCreated()
 {
     RaceRecord record;
-    TForm2 window(record.shared, record.athlete, record.random);
+    TForm2 window(record.shared, record.race, record.athlete, record.random);
     auto* timer = control<QTimer>(window, "Timer1");
     QVERIFY(timer != nullptr);
     QVERIFY(timer->isActive());
@@ -435,10 +435,10 @@ void RaceWindowTest::eachWindowReseedsFromTheClockBeforeDrawingTheRivals()
 {
     RaceRecord record; // five lanes, seven draws each
     ReseedCounter random;
-    TForm2 first(record.shared, record.athlete, random);
+    TForm2 first(record.shared, record.race, record.athlete, random);
     QCOMPARE(random.reseeds, 1);
     QCOMPARE(random.drawsSinceReseed, 5 * 7);
-    TForm2 second(record.shared, record.athlete, random);
+    TForm2 second(record.shared, record.race, record.athlete, random);
     QCOMPARE(random.reseeds, 2);
     QCOMPARE(random.drawsSinceReseed, 5 * 7);
 }
@@ -657,8 +657,8 @@ void RaceWindowTest::aNewWindowStopsOnlyTheWindowBeforeItOnItsOwnTable()
 {
     RaceRecord first;
     RaceRecord second;
-    auto firstRace = std::make_unique<TForm2>(first.shared, first.athlete, first.random);
-    auto otherTable = std::make_unique<TForm2>(second.shared, second.athlete, second.random);
+    auto firstRace = std::make_unique<TForm2>(first.shared, first.race, first.athlete, first.random);
+    auto otherTable = std::make_unique<TForm2>(second.shared, second.race, second.athlete, second.random);
     QVERIFY(control<QTimer>(*firstRace, "Timer1")->isActive());
 
     // A window on the first table takes it over from the first window, even
@@ -681,8 +681,8 @@ void RaceWindowTest::theHiddenStartupWindowRunsItsSingleTickUnseen()
     plovant::Athlete athlete;
     plovant::createAthlete(athlete, random);
     SharedRace shared;
-    const plovant::RaceState& race = shared.state();
-    TForm2 hiddenRace(shared, athlete, random);
+    plovant::RaceState race;
+    TForm2 hiddenRace(shared, race, athlete, random);
 
     QTRY_VERIFY_WITH_TIMEOUT(hiddenRace.finishShown(), 5000);
     QVERIFY(!hiddenRace.isVisible());
@@ -704,18 +704,17 @@ void RaceWindowTest::theGamesStartUpDecodesNoPictureForItsHiddenRace()
 {
     plovant::SeededRandomSource random(kSeed);
     GameStart game(random);
-    TForm2* hiddenRace = game.startUpRace();
-    QVERIFY(hiddenRace != nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(hiddenRace->finishShown(), 5000);
-    for (const char* name : {"bg", "omote", "ura"})
-        QVERIFY2(!image(*hiddenRace, name)->hasSurface(), name);
+    // The career runs its hidden start-up race itself: no race window is
+    // made for it, so nothing of one is built or decoded at start.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<TForm2*>(w) != nullptr; }));
 
     plovant::SeededRandomSource sameRandom(kSeed);
     plovant::Athlete sameAthlete;
     plovant::createAthlete(sameAthlete, sameRandom);
     plovant::RaceState headless;
     plovant::runStartupRace(headless, sameAthlete, sameRandom);
-    QCOMPARE(game.race().state().lanes.laneSpeed[0], headless.lanes.laneSpeed[0]);
+    QCOMPARE(game.mainWindow().career().race().lanes.laneSpeed[0], headless.lanes.laneSpeed[0]);
 }
 
 void RaceWindowTest::aWindowShownAfterUnseenTicksShowsTheLastTicksPicture()
@@ -757,7 +756,7 @@ void RaceWindowTest::theMeetSeamReturnsThePlaceOfAScriptedRace()
     driver.onOpen = [&](TForm2& window) {
         sawModalWindow = window.isWindow() && window.windowModality() == Qt::ApplicationModal;
     };
-    const std::int32_t place = seam.raceMeet(record.athlete);
+    const std::int32_t place = seam.raceMeet(record.race, record.athlete);
     QCOMPARE(driver.forcedEnds, 0);
     QVERIFY(sawModalWindow);
     QCOMPARE(driver.races.size(), std::size_t{1});
@@ -931,7 +930,7 @@ void RaceWindowTest::eachPaceSetsTheTimer()
     QFETCH(int, ticksPerEvent);
     RaceRecord record;
     enter(record, kLongSlowRace);
-    TForm2 window(record.shared, record.athlete, record.random);
+    TForm2 window(record.shared, record.race, record.athlete, record.random);
     auto* timer = control<QTimer>(window, "Timer1");
     window.setPace(RacePace::Times16);
     window.setPace(pace);
@@ -1058,14 +1057,14 @@ void RaceWindowTest::thePaceHoldsForTheLaterRacesOfTheRun()
     first->setPace(RacePace::Times16);
     QVERIFY(tickToFinish(*first));
 
-    TForm2 next(record.shared, record.athlete, record.random);
+    TForm2 next(record.shared, record.race, record.athlete, record.random);
     QCOMPARE(next.pace(), RacePace::Times16);
     QCOMPARE(checkedPace(next), QStringLiteral("×16"));
     QCOMPARE(control<QTimer>(next, "Timer1")->interval(), 25);
 
     // To the finish holds too: the next race ends on its first timer event.
     next.setPace(RacePace::ToTheFinish);
-    TForm2 third(record.shared, record.athlete, record.random);
+    TForm2 third(record.shared, record.race, record.athlete, record.random);
     QCOMPARE(control<QTimer>(third, "Timer1")->interval(), 0);
     QVERIFY(!third.finishShown());
     QTRY_VERIFY(third.finishShown());
@@ -1073,7 +1072,7 @@ void RaceWindowTest::thePaceHoldsForTheLaterRacesOfTheRun()
 
     // Another run starts at ×1.
     RaceRecord otherRun;
-    TForm2 fresh(otherRun.shared, otherRun.athlete, otherRun.random);
+    TForm2 fresh(otherRun.shared, otherRun.race, otherRun.athlete, otherRun.random);
     QCOMPARE(fresh.pace(), RacePace::Times1);
     QCOMPARE(checkedPace(fresh), QStringLiteral("×1"));
 }

@@ -34,7 +34,7 @@ constexpr int kUsesBeforeTheFirstMeet = 6 * 30 + 18;
 class PlacesMeetRace final : public plovant::MeetRace {
 public:
     explicit PlacesMeetRace(std::deque<std::int32_t> places) : places_(std::move(places)) {}
-    std::int32_t raceMeet(const plovant::Athlete&) override
+    std::int32_t raceMeet(plovant::RaceState&, const plovant::Athlete&) override
     {
         if (places_.empty())
             return 8;
@@ -56,7 +56,7 @@ std::unique_ptr<plovant::test::ScriptedRandomSource> seededScript()
 
 // A run of the game on a seeded script, its meets raced headless.
 struct Game {
-    Game() : random(seededScript()), start(*random, 1), headless(start.race().state(), *random)
+    Game() : random(seededScript()), start(*random, 1), headless(*random)
     {
         start.mainWindow().setMeetRace(headless);
     }
@@ -227,7 +227,7 @@ void RecordWindowTest::chartIsTheSimulatorsChartOfTheSameCareer()
 {
     // The game's career with no box ticked, every meet raced headless...
     Game game;
-    QTRY_VERIFY(game.start.startUpRace()->finishShown());
+    QVERIFY(game.form().career().race().finished);
     game.uses(4000);
     QVERIFY(!game.action("N1")->isEnabled());
 

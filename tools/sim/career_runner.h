@@ -55,8 +55,8 @@ struct CareerRecord {
     CareerHistory history; // only when asked for, for the chart
 };
 
-// Plays one career use by use: the start-up (the athlete and the hidden
-// race), then the menu command until the career ends.
+// Plays one career use by use, with the plan's boxes for each day, and
+// tells the observer what the career does; the career itself is the core's.
 class CareerRunner {
 public:
     CareerRunner(RandomSource& random, TrainingPlan& plan, CareerObserver* observer = nullptr, bool keepDays = false);
@@ -69,22 +69,20 @@ public:
     // Plays until the menu command is switched off.
     void playToEnd();
 
-    const Athlete& athlete() const { return athlete_; }
-    const RaceState& race() const { return race_; }
+    const Career& career() const { return career_; }
+    const Athlete& athlete() const { return career_.athlete(); }
+    const RaceState& race() const { return career_.race(); }
     const CareerRecord& record() const { return record_; }
     CareerRecord takeRecord();
 
 private:
-    class RecordingMeetRace;
-
-    void keepDay();
+    class StepsToObserver;
 
     TrainingPlan& plan_;
     CareerObserver* observer_;
     bool keepDays_;
     TracingRandomSource random_;
-    Athlete athlete_;
-    RaceState race_;
+    Career career_;
     CareerRecord record_;
 };
 

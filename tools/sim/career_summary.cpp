@@ -111,19 +111,7 @@ std::string careerJson(const CareerRecord& career)
 
 const char* meetKindName(MeetKind kind)
 {
-    switch (kind) {
-    case MeetKind::Local:
-        return "local";
-    case MeetKind::National:
-        return "national";
-    case MeetKind::Olympics:
-        return "Olympics";
-    case MeetKind::World:
-        return "world";
-    case MeetKind::PanPacific:
-        return "Pan-Pacific";
-    }
-    return "?";
+    return meetOf(kind).englishName;
 }
 
 void CareerSummary::add(const CareerRecord& career)

@@ -80,12 +80,12 @@ std::vector<std::string_view> splitWords(std::string_view text)
     return words;
 }
 
-std::string dateText(const CalendarDate& date)
+std::string dateText(const CalendarDay& date)
 {
     return std::to_string(date.year) + "/" + std::to_string(date.month) + "/" + std::to_string(date.day);
 }
 
-std::optional<CalendarDate> parseDate(std::string_view text, std::string& error)
+std::optional<CalendarDay> parseDate(std::string_view text, std::string& error)
 {
     std::array<std::int32_t, 3> parts{};
     std::size_t start = 0;
@@ -101,8 +101,8 @@ std::optional<CalendarDate> parseDate(std::string_view text, std::string& error)
         parts[i] = static_cast<std::int32_t>(*number);
         start = slash + 1;
     }
-    const CalendarDate date{parts[0], parts[1], parts[2]};
-    if (date.year < 1 || date.year > kCareerYears)
+    const CalendarDay date{parts[0], parts[1], parts[2]};
+    if (date.year < 1 || date.year > kLastYear)
         error = "year " + std::to_string(date.year) + " is outside the career (1 to 10)";
     else if (date.month < 1 || date.month > kMonthsPerYear)
         error = "month " + std::to_string(date.month) + " is outside 1 to 12";

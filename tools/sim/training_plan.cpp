@@ -6,7 +6,7 @@ namespace plovant::sim {
 
 TrainingSelection DatedPlan::boxesFor(const Athlete& athlete)
 {
-    const CalendarDate today = nextDate(athlete);
+    const CalendarDay today = nextDay(dateOf(athlete));
     // A day before the last one asked for (a new career, a test) starts over.
     if (reached_ > 0 && today < lines_[reached_ - 1].from)
         reached_ = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "athlete.h"
-#include "calendar_date.h"
+#include "calendar.h"
 #include "day_advance.h"
 
 #include <cstdint>
@@ -32,7 +32,7 @@ private:
 
 // From its date on, a line's boxes are ticked, until the next line's date.
 struct PlanLine {
-    CalendarDate from;
+    CalendarDay from;
     TrainingSelection boxes{};
 };
 
