@@ -43,7 +43,8 @@ constexpr std::int32_t kLongPool = 100000000;
 constexpr std::int32_t kHeldSpeed = 1234;
 
 // kick 1000, stroke 700, stamina 5000, form 300, turn 400:
-// under water 2 × 1000 + 5000 + 300 = 7300 (drain 29), swimming 2000 (drain 4), turning 1700 (drain 3).
+// under water 2 × 1000 + 5000 + 300 = 7300 (drain 29), swimming 2000 (drain 4),
+// turning 1700 (drain 3).
 LaneSetup phaseLane(std::int32_t p, std::int32_t d, std::int32_t frame)
 {
     return {.distance = p * (kLongPool / 100), .kick = 1000, .stroke = 700, .stamina = 5000, .dive = d, .turn = 400,
@@ -144,9 +145,9 @@ struct LaneStats {
 void PrintTo(const LaneStats& row, std::ostream* out) { *out << row.name; }
 
 // The tick runs the rules as straight tests on p and d; the phase table,
-// walked row by row, is their reading. Over every p and d around a race and every
-// frame, a rival's tick must leave what the table does (a rival, so that its
-// exhaustion touches only the athlete's speed).
+// walked row by row, is their reading. Over every p and d around a race and
+// every frame, a rival's tick must leave what the table does (a rival, so
+// that its exhaustion touches only the athlete's speed).
 template <class Canvas>
 void expectTheTickToRunTheTable(const LaneStats& stats)
 {
