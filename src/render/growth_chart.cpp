@@ -36,7 +36,6 @@ const QColor kStaminaColor(0x2e, 0x9e, 0x44);
 const QColor kTechniqueColor(0xe0, 0x8a, 0x00);
 const QColor kTiredColor(0xc8, 0x2a, 0x2a);
 const QColor kGridColor(0xe4, 0xe4, 0xe4);
-const QColor kWinColor(0xff, 0xd7, 0x40);
 
 QFont chartFont(int pixelSize, bool bold = false)
 {
@@ -171,7 +170,7 @@ void drawMeets(QPainter& p, const CareerHistory& history, const Axis& stats)
         p.setPen(QPen(Qt::gray, 1, Qt::DotLine));
         p.drawLine(QPointF(x, box.bottom()), QPointF(x, kPlot.bottom()));
         p.setPen(QPen(Qt::darkGray, 1));
-        p.setBrush(held.place == 1 ? kWinColor : QColor(Qt::white));
+        p.setBrush(held.place == 1 ? kWinGold : QColor(Qt::white));
         p.drawRect(box);
         p.setBrush(Qt::NoBrush);
         p.setPen(Qt::black);
@@ -181,7 +180,7 @@ void drawMeets(QPainter& p, const CareerHistory& history, const Axis& stats)
         const auto point = std::find_if(history.days().begin(), history.days().end(),
                                         [&](const HistoryDay& d) { return d.dayNumber >= dayNumber; });
         if (point != history.days().end()) {
-            p.setBrush(held.place == 1 ? kWinColor : QColor(Qt::white));
+            p.setBrush(held.place == 1 ? kWinGold : QColor(Qt::white));
             p.setPen(QPen(Qt::black, 1));
             p.drawEllipse(QPointF(x, stats.toY(point->speed)), 5, 5);
             p.setBrush(Qt::NoBrush);

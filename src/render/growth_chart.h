@@ -3,6 +3,7 @@
 #include "career_history.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -17,6 +18,9 @@ namespace plovant {
 // at any size. All of it needs a QGuiApplication (for the fonts), none of it
 // a display.
 inline constexpr QSize kGrowthChartSize(1600, 900);
+
+// The mark of a won meet, in the chart and wherever its meets are listed.
+inline const QColor kWinGold(0xff, 0xd7, 0x40);
 
 void drawGrowthChart(QPainter& painter, const CareerHistory& history, const QString& title);
 

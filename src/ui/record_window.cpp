@@ -159,7 +159,7 @@ void RecordWindow::refreshMeets()
         meets_->setItem(row, 2, cell(won ? QStringLiteral("1位 優勝") : QStringLiteral("%1位").arg(meet.place)));
         if (won) {
             for (int column = 0; column < meets_->columnCount(); ++column)
-                meets_->item(row, column)->setBackground(QColor(0xff, 0xd7, 0x40));
+                meets_->item(row, column)->setBackground(plovant::kWinGold);
         }
     }
 }
