@@ -162,6 +162,8 @@ void TForm1::createControls()
 
     const QString designedOne = QStringLiteral("1");
     Labelyear = {makeLabel(client, "Labelyear", 22, 8, designedOne), kNothingShown, "年"};
+    // Room for one digit before 年: year 10 ends where a one-digit year does.
+    Labelyear.rightEdge = Labelyear.label->geometry().right();
     Labelmonth = {makeLabel(client, "Labelmonth", 48, 8, designedOne), kNothingShown, "月"};
     Labelday = {makeLabel(client, "Labelday", 80, 8, designedOne), kNothingShown, "日"};
 
@@ -411,6 +413,8 @@ void TForm1::showNumber(NumberLabel& number, std::int32_t value)
     const QString text = QString::number(value);
     number.label->setText(text);
     number.label->adjustSize();
+    if (number.rightEdge != 0)
+        number.label->move(number.rightEdge - number.label->width() + 1, number.label->y());
     if (number.unit != nullptr)
         number.label->setAccessibleName(text + QString::fromUtf8(number.unit));
 }
