@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -65,6 +66,15 @@ QTableWidgetItem* cell(const QString& text)
     return item;
 }
 
+// Why a file could not be written, in the words of the file's own error or,
+// where Qt kept none, of the system's.
+QString fileFailureReason(const QFileDevice& file)
+{
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    return qt_error_string(errno);
+}
+
 } // namespace
 
 QString growthChartTitle(const plovant::CareerHistory& history)
@@ -82,19 +92,27 @@ QString saveGrowthChart(const plovant::CareerHistory& history, const QString& ti
         return QStringLiteral("グラフを描けませんでした。");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return why;
+        return fileFailureReason(file);
+    // A write cut short (a disk that fills) reports nothing itself; the write
+    // of the rest then fails with the system's reason.
+    for (qint64 written = 0; written < bytes.size();) {
+        errno = 0;
+        const qint64 now = file.write(bytes.constData() + written, bytes.size() - written);
+        if (now <= 0) {
+            const QString why = fileFailureReason(file);
+            file.cancelWriting();
+            return why;
+        }
+        written += now;
     }
+    errno = 0;
     if (!file.commit())
-        return file.errorString();
+        return fileFailureReason(file);
     return {};
 }
 
 RecordWindow::RecordWindow(const plovant::CareerHistory& history, QWidget* parent)
-    : QDialog(parent), history_(history)
+    : QDialog(parent), history_(history), lastFolder_(QDir::homePath())
 {
     setObjectName(QStringLiteral("RecordWindow"));
     setWindowTitle(QStringLiteral("成長の記録"));
@@ -166,23 +184,29 @@ void RecordWindow::refreshMeets()
 
 void RecordWindow::chooseAndSave()
 {
-    QString selected;
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("グラフを保存"),
-                                                      QDir::home().filePath(QStringLiteral("plovant-record.png")),
-                                                      QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg)"), &selected);
-    if (path.isEmpty())
-        return;
-    // A name typed without an ending gets the one of the chosen kind.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += selected.contains(QLatin1String("*.svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
-    saveChartAs(path);
+    auto* dialog = new QFileDialog(this, QStringLiteral("グラフを保存"), lastFolder_,
+                                   QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg)"));
+    dialog->setObjectName(QStringLiteral("saveChartDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the ending before it checks the name, so that a name
+    // typed without one is asked about before it replaces a file.
+    dialog->setDefaultSuffix(QStringLiteral("png"));
+    connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
+        dialog->setDefaultSuffix(filter.contains(QLatin1String("*.svg")) ? QStringLiteral("svg") : QStringLiteral("png"));
+    });
+    dialog->selectFile(QStringLiteral("plovant-record.png"));
+    connect(dialog, &QFileDialog::fileSelected, this, &RecordWindow::saveChartAs);
+    dialog->open();
 }
 
 bool RecordWindow::saveChartAs(const QString& path)
 {
     const QString why = saveGrowthChart(history_, growthChartTitle(history_), path);
-    if (why.isEmpty())
+    if (why.isEmpty()) {
+        lastFolder_ = QFileInfo(path).absolutePath();
         return true;
+    }
     // Not exec(): the record window stays live behind the message.
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("成長の記録"),
                                 QStringLiteral("グラフを保存できませんでした。\n%1\n%2").arg(QDir::toNativeSeparators(path), why),
