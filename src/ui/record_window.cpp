@@ -118,6 +118,8 @@ RecordWindow::RecordWindow(const plovant::CareerHistory& history, QWidget* paren
     setWindowTitle(QStringLiteral("成長の記録"));
     setFont(gameFont());
     setModal(false);
+    // It opens beside the day being played and leaves the keyboard there.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setSizeGripEnabled(true);
 
     chart_ = new GrowthChartView(history_, this);
