@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
@@ -28,35 +29,80 @@ QString dateText(std::int32_t dayNumber)
     return QStringLiteral("%1年%2月%3日").arg(date.year).arg(date.month).arg(date.day);
 }
 
-// The chart painted straight onto the widget at its own scale, so that it is
-// as sharp as the screen allows at any size and any device pixel ratio.
+// The chart laid out for the widget's own size, so that its text keeps the
+// size it has in the saved picture at any size the window takes; kept as a
+// picture that each day only adds to.
 class GrowthChartView final : public QWidget {
 public:
     GrowthChartView(const plovant::CareerHistory& history, QWidget* parent) : QWidget(parent), history_(history)
     {
         setObjectName(QStringLiteral("chart"));
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setMinimumSize(plovant::kGrowthChartSize / 4);
+        setMinimumSize(plovant::growthChartLeastSize());
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         setAccessibleName(QStringLiteral("成長グラフ"));
+        describe();
     }
 
     QSize sizeHint() const override { return plovant::kGrowthChartSize / 2; }
 
-protected:
-    void paintEvent(QPaintEvent*) override
+    void historyChanged()
     {
+        describe();
+        if (!isVisible())
+            return;
+        const QRect changed = picture_.update(history_, growthChartTitle(history_), size(), devicePixelRatioF());
+        if (!changed.isEmpty())
+            update(changed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        picture_.update(history_, growthChartTitle(history_), size(), devicePixelRatioF());
         QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Window));
-        const QSizeF chart = plovant::kGrowthChartSize;
-        const qreal scale = std::min(width() / chart.width(), height() / chart.height());
-        painter.translate((width() - chart.width() * scale) / 2, (height() - chart.height() * scale) / 2);
-        painter.scale(scale, scale);
-        plovant::drawGrowthChart(painter, history_, growthChartTitle(history_));
+        const QImage& image = picture_.image();
+        const QRect exposed = event->rect();
+        const qreal ratio = image.devicePixelRatio();
+        painter.drawImage(exposed, image,
+                          QRectF(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio,
+                                 exposed.height() * ratio));
     }
 
 private:
+    // What the chart shows, for a screen reader: the latest values, the
+    // warning level and the meets so far (the table lists them too).
+    void describe()
+    {
+        QString text;
+        if (!history_.days().empty()) {
+            const plovant::HistoryDay& last = history_.days().back();
+            text = QStringLiteral("%1時点 スピード %2、スタミナ %3、技術 %4、疲労 %5。")
+                       .arg(dateText(last.dayNumber))
+                       .arg(last.speed)
+                       .arg(last.stamina)
+                       .arg(last.technique)
+                       .arg(last.tired);
+        }
+        text += QStringLiteral("疲労警告 %1。").arg(plovant::kFatigueWarningLevel);
+        const std::vector<plovant::HistoryMeet>& meets = history_.meets();
+        if (meets.empty()) {
+            text += QStringLiteral("大会はまだありません。");
+        } else {
+            QStringList held;
+            for (const plovant::HistoryMeet& meet : meets)
+                held << QStringLiteral("%1年 %2 %3位")
+                            .arg(meet.year)
+                            .arg(QString::fromUtf8(plovant::meetOf(meet.kind).meetName))
+                            .arg(meet.place);
+            text += QStringLiteral("大会 %1回: %2。").arg(meets.size()).arg(held.join(QStringLiteral("、")));
+        }
+        if (text != accessibleDescription())
+            setAccessibleDescription(text);
+    }
+
     const plovant::CareerHistory& history_;
+    plovant::GrowthChartPicture picture_;
 };
 
 QTableWidgetItem* cell(const QString& text)
@@ -160,7 +206,7 @@ RecordWindow::RecordWindow(const plovant::CareerHistory& history, QWidget* paren
 void RecordWindow::historyChanged()
 {
     refreshMeets();
-    chart_->update();
+    static_cast<GrowthChartView*>(chart_)->historyChanged();
 }
 
 void RecordWindow::refreshMeets()
