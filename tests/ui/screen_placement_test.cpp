@@ -8,8 +8,9 @@
 
 namespace {
 
-// An openbox frame: a title bar above, thin borders and a handle below.
-const QMargins kOpenboxFrame(1, 23, 1, 5);
+// Openbox's frame on Debian (its _NET_FRAME_EXTENTS): a title bar above
+// and one-pixel borders.
+const QMargins kOpenboxFrame(1, 20, 1, 1);
 // The main window's client area at its designed place: the menu bar and the
 // 486 x 221 client below it.
 const QRect kMainClient(229, 421, 486, 242);
