@@ -17,18 +17,28 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace plovant {
 
 namespace {
 
-constexpr int kWidth = kGrowthChartSize.width();
-constexpr int kHeight = kGrowthChartSize.height();
-constexpr QRectF kPlot(90, 215, 1420, 600);
+// The margins around the plot on any canvas, and the rows above it: one of
+// the legend and five of meet labels on the saved canvas.
+constexpr double kPlotSide = 90;
+constexpr double kPlotBottomMargin = 85;
+constexpr double kLegendY = 60;
 constexpr double kLabelBandTop = 84;
 constexpr double kLabelRowHeight = 26;
 constexpr int kLabelRows = 5;
+// The least plot a canvas keeps before it gives up rows of meet labels.
+constexpr double kLeastPlotHeight = 120;
+constexpr double kLegendGap = 26;
+// The title's band at the top, clear of the legend below it.
+constexpr double kTitleBandHeight = 46;
 // The calendar the chart spans: from the start to the day the career ends.
 constexpr std::int32_t kLastDay = kCareerEndDayNumber;
 
@@ -37,7 +47,6 @@ const QColor kStaminaColor(0x2e, 0x9e, 0x44);
 const QColor kTechniqueColor(0xe0, 0x8a, 0x00);
 const QColor kTiredColor(0xc8, 0x2a, 0x2a);
 const QColor kGridColor(0xe4, 0xe4, 0xe4);
-const QColor kWinColor(0xff, 0xd7, 0x40);
 
 QFont chartFont(int pixelSize, bool bold = false)
 {
@@ -71,13 +80,29 @@ struct Axis {
         return {std::floor(lo / step) * step, std::ceil(hi / step) * step, step};
     }
 
-    double toY(double value) const { return kPlot.bottom() - (value - lo) / (hi - lo) * kPlot.height(); }
+    friend bool operator==(const Axis&, const Axis&) = default;
 };
 
-double toX(std::int32_t dayNumber)
-{
-    return kPlot.left() + static_cast<double>(dayNumber) / kLastDay * kPlot.width();
-}
+// Where everything goes on a canvas and what the axes span.
+struct Frame {
+    QSizeF canvas;
+    int legendRows = 1;
+    int labelRows = kLabelRows;
+    QRectF plot;
+    Axis stats;
+    Axis tired;
+
+    double labelBandTop() const { return kLabelBandTop + (legendRows - 1) * kLabelRowHeight; }
+    double toY(const Axis& axis, double value) const
+    {
+        return plot.bottom() - (value - axis.lo) / (axis.hi - axis.lo) * plot.height();
+    }
+    double toX(std::int32_t dayNumber) const
+    {
+        return plot.left() + static_cast<double>(dayNumber) / kLastDay * plot.width();
+    }
+    friend bool operator==(const Frame&, const Frame&) = default;
+};
 
 QString numberText(double value)
 {
@@ -91,36 +116,111 @@ struct Series {
     bool rightAxis;
 };
 
-void drawLegend(QPainter& p, const std::vector<Series>& series, double y)
+const std::vector<Series>& chartSeries()
 {
-    p.setFont(chartFont(14));
-    const QFontMetrics metrics(p.font());
-    double x = kPlot.left();
-    for (const Series& s : series) {
-        p.setPen(QPen(s.color, 3));
-        p.drawLine(QPointF(x, y), QPointF(x + 28, y));
-        p.setPen(Qt::black);
-        p.drawText(QPointF(x + 34, y + 5), s.label);
-        x += 34 + metrics.horizontalAdvance(s.label) + 26;
-    }
-    p.setPen(QPen(kTiredColor, 1.5, Qt::DashLine));
-    p.drawLine(QPointF(x, y), QPointF(x + 28, y));
-    p.setPen(Qt::black);
-    const QString warning = QStringLiteral("疲労警告 %1 (右目盛)").arg(kFatigueWarningLevel);
-    p.drawText(QPointF(x + 34, y + 5), warning);
-    x += 34 + metrics.horizontalAdvance(warning) + 26;
-    p.setPen(QPen(Qt::gray, 1, Qt::DotLine));
-    p.drawLine(QPointF(x, y), QPointF(x + 28, y));
-    p.setPen(Qt::black);
-    p.drawText(QPointF(x + 34, y + 5), QStringLiteral("大会と順位 (金: 優勝)"));
+    static const std::vector<Series> series{
+        {QStringLiteral("スピード"), kSpeedColor, &HistoryDay::speed, false},
+        {QStringLiteral("スタミナ"), kStaminaColor, &HistoryDay::stamina, false},
+        {QStringLiteral("技術"), kTechniqueColor, &HistoryDay::technique, false},
+        {QStringLiteral("疲労 (右目盛)"), kTiredColor, &HistoryDay::tired, true},
+    };
+    return series;
 }
 
-void drawAxes(QPainter& p, const Axis& stats, const Axis& tired)
+// The legend's entries: a sample line and its text.
+struct LegendEntry {
+    QPen pen;
+    QString text;
+};
+
+std::vector<LegendEntry> legendEntries()
 {
+    std::vector<LegendEntry> entries;
+    for (const Series& s : chartSeries())
+        entries.push_back({QPen(s.color, 3), s.label});
+    entries.push_back({QPen(kTiredColor, 1.5, Qt::DashLine), QStringLiteral("疲労警告 %1 (右目盛)").arg(kFatigueWarningLevel)});
+    entries.push_back({QPen(Qt::gray, 1, Qt::DotLine), QStringLiteral("大会と順位 (金: 優勝)")});
+    return entries;
+}
+
+// Lays the legend out in rows within the canvas; draws it too when given a
+// painter. Returns the rows it takes.
+int layOutLegend(QPainter* p, double canvasWidth, double y)
+{
+    const QFont font = chartFont(14);
+    const QFontMetrics metrics(font);
+    if (p != nullptr)
+        p->setFont(font);
+    double x = kPlotSide;
+    int rows = 1;
+    for (const LegendEntry& entry : legendEntries()) {
+        const double width = 34 + metrics.horizontalAdvance(entry.text);
+        if (x > kPlotSide && x + width > canvasWidth - 4) {
+            x = kPlotSide;
+            y += kLabelRowHeight;
+            ++rows;
+        }
+        if (p != nullptr) {
+            p->setPen(entry.pen);
+            p->drawLine(QPointF(x, y), QPointF(x + 28, y));
+            p->setPen(Qt::black);
+            p->drawText(QPointF(x + 34, y + 5), entry.text);
+        }
+        x += width + kLegendGap;
+    }
+    return rows;
+}
+
+// The axes of a history: empty bars fill at 20000 (stats) and 10000
+// (fatigue), so the axes show at least that much, and more when the career
+// goes past it.
+std::pair<Axis, Axis> axesOf(const CareerHistory& history)
+{
+    double statsLo = 0, statsHi = 20000, tiredHi = 10000;
+    for (const HistoryDay& d : history.days()) {
+        for (const Series& s : chartSeries()) {
+            const double v = d.*s.field;
+            if (s.rightAxis) {
+                tiredHi = std::max(tiredHi, v);
+            } else {
+                statsLo = std::min(statsLo, v);
+                statsHi = std::max(statsHi, v);
+            }
+        }
+    }
+    return {Axis::around(statsLo, statsHi, 8), Axis::around(0, tiredHi, 8)};
+}
+
+// The plot fills the canvas inside fixed margins; a short canvas gives up
+// rows of meet labels before the plot gets too low to read.
+Frame frameFor(const QSizeF& canvas, int legendRows, const CareerHistory& history)
+{
+    Frame frame;
+    frame.canvas = canvas;
+    frame.legendRows = legendRows;
+    const auto plotTop = [&frame] { return frame.labelBandTop() + frame.labelRows * kLabelRowHeight + 1; };
+    while (frame.labelRows > 1 && canvas.height() - plotTop() - kPlotBottomMargin < kLeastPlotHeight)
+        --frame.labelRows;
+    frame.plot = QRectF(kPlotSide, plotTop(), canvas.width() - 2 * kPlotSide,
+                        canvas.height() - plotTop() - kPlotBottomMargin);
+    std::tie(frame.stats, frame.tired) = axesOf(history);
+    return frame;
+}
+
+Frame frameFor(const QSizeF& canvas, const CareerHistory& history)
+{
+    return frameFor(canvas, layOutLegend(nullptr, canvas.width(), kLegendY), history);
+}
+
+void drawAxes(QPainter& p, const Frame& f)
+{
+    const QRectF& kPlot = f.plot;
+    const Axis& stats = f.stats;
+    const Axis& tired = f.tired;
     p.setFont(chartFont(13));
     const QFontMetrics metrics(p.font());
     for (double v = stats.lo; v <= stats.hi + stats.step / 2; v += stats.step) {
-        const double y = stats.toY(v);
+        const double y = f.toY(stats, v);
         p.setPen(QPen(kGridColor, 1));
         p.drawLine(QPointF(kPlot.left(), y), QPointF(kPlot.right(), y));
         p.setPen(Qt::black);
@@ -129,14 +229,14 @@ void drawAxes(QPainter& p, const Axis& stats, const Axis& tired)
     }
     p.setPen(kTiredColor);
     for (double v = tired.lo; v <= tired.hi + tired.step / 2; v += tired.step)
-        p.drawText(QPointF(kPlot.right() + 8, tired.toY(v) + 5), numberText(v));
+        p.drawText(QPointF(kPlot.right() + 8, f.toY(tired, v) + 5), numberText(v));
 
     // Years along the bottom: a line at each new year, its number in the middle.
     for (std::int32_t year = 1; year <= kLastYear; ++year) {
-        const double x = toX(dayNumberOf(year, 1, 1));
+        const double x = f.toX(dayNumberOf(year, 1, 1));
         p.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), 1));
         p.drawLine(QPointF(x, kPlot.top()), QPointF(x, kPlot.bottom() + 6));
-        const double next = toX(std::min(dayNumberOf(year + 1, 1, 1), kLastDay));
+        const double next = f.toX(std::min(dayNumberOf(year + 1, 1, 1), kLastDay));
         p.setPen(Qt::black);
         const QString text = QStringLiteral("%1年").arg(year);
         p.drawText(QPointF((x + next - metrics.horizontalAdvance(text)) / 2, kPlot.bottom() + 24), text);
@@ -150,8 +250,10 @@ void drawAxes(QPainter& p, const Axis& stats, const Axis& tired)
     p.drawText(QPointF(kPlot.center().x() - 40, kPlot.bottom() + 48), QStringLiteral("年 (1年 = 12か月 × 30日)"));
 }
 
-void drawMeets(QPainter& p, const CareerHistory& history, const Axis& stats)
+void drawMeets(QPainter& p, const CareerHistory& history, const Frame& f)
 {
+    const QRectF& kPlot = f.plot;
+
     p.setFont(chartFont(13));
     const QFontMetrics metrics(p.font());
     std::array<double, kLabelRows> rowEnd{};
@@ -159,20 +261,20 @@ void drawMeets(QPainter& p, const CareerHistory& history, const Axis& stats)
     for (const HistoryMeet& held : history.meets()) {
         const Meet& meet = meetOf(held.kind);
         const std::int32_t dayNumber = held.dayNumber;
-        const double x = toX(dayNumber);
+        const double x = f.toX(dayNumber);
         const QString text = QStringLiteral("%1年 %2 %3位").arg(held.year).arg(QString::fromUtf8(meet.meetName)).arg(held.place);
         const double width = metrics.horizontalAdvance(text) + 10;
-        double left = std::min(x - 4, static_cast<double>(kWidth) - 4 - width);
+        double left = std::min(x - 4, f.canvas.width() - 4 - width);
         int row = 0;
-        while (row + 1 < kLabelRows && rowEnd[static_cast<std::size_t>(row)] > left)
+        while (row + 1 < f.labelRows && rowEnd[static_cast<std::size_t>(row)] > left)
             ++row;
         rowEnd[static_cast<std::size_t>(row)] = left + width + 6;
-        const QRectF box(left, kLabelBandTop + row * kLabelRowHeight, width, kLabelRowHeight - 4);
+        const QRectF box(left, f.labelBandTop() + row * kLabelRowHeight, width, kLabelRowHeight - 4);
 
         p.setPen(QPen(Qt::gray, 1, Qt::DotLine));
         p.drawLine(QPointF(x, box.bottom()), QPointF(x, kPlot.bottom()));
         p.setPen(QPen(Qt::darkGray, 1));
-        p.setBrush(held.place == 1 ? kWinColor : QColor(Qt::white));
+        p.setBrush(held.place == 1 ? kWinGold : QColor(Qt::white));
         p.drawRect(box);
         p.setBrush(Qt::NoBrush);
         p.setPen(Qt::black);
@@ -182,69 +284,121 @@ void drawMeets(QPainter& p, const CareerHistory& history, const Axis& stats)
         const auto point = std::find_if(history.days().begin(), history.days().end(),
                                         [&](const HistoryDay& d) { return d.dayNumber >= dayNumber; });
         if (point != history.days().end()) {
-            p.setBrush(held.place == 1 ? kWinColor : QColor(Qt::white));
+            p.setBrush(held.place == 1 ? kWinGold : QColor(Qt::white));
             p.setPen(QPen(Qt::black, 1));
-            p.drawEllipse(QPointF(x, stats.toY(point->speed)), 5, 5);
+            p.drawEllipse(QPointF(x, f.toY(f.stats, point->speed)), 5, 5);
             p.setBrush(Qt::NoBrush);
         }
     }
+}
+
+
+// The four lines over days [from, end) of the history, from the day before,
+// on a painter clipped to the plot.
+void drawLines(QPainter& p, const CareerHistory& history, std::size_t from, const Frame& f)
+{
+    for (const Series& s : chartSeries()) {
+        QPolygonF line;
+        line.reserve(static_cast<qsizetype>(history.days().size() - from + 1));
+        for (std::size_t i = from > 0 ? from - 1 : 0; i < history.days().size(); ++i) {
+            const HistoryDay& d = history.days()[i];
+            const double v = d.*s.field;
+            line << QPointF(f.toX(d.dayNumber), f.toY(s.rightAxis ? f.tired : f.stats, v));
+        }
+        p.setPen(QPen(s.color, 2));
+        p.drawPolyline(line);
+    }
+}
+
+void drawTitle(QPainter& p, const QString& title, const Frame& f)
+{
+    p.setPen(Qt::black);
+    p.setFont(chartFont(20, true));
+    p.drawText(QPointF(f.plot.left(), 34), title);
+}
+
+void drawChart(QPainter& p, const CareerHistory& history, const QString& title, const Frame& f)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(QRectF(QPointF(0, 0), f.canvas), Qt::white);
+
+    drawTitle(p, title, f);
+    layOutLegend(&p, f.canvas.width(), kLegendY);
+    drawAxes(p, f);
+
+    p.save();
+    p.setClipRect(f.plot);
+    p.setPen(QPen(kTiredColor, 1.5, Qt::DashLine));
+    const double warningY = f.toY(f.tired, kFatigueWarningLevel);
+    p.drawLine(QPointF(f.plot.left(), warningY), QPointF(f.plot.right(), warningY));
+    drawLines(p, history, 0, f);
+    p.restore();
+
+    drawMeets(p, history, f);
 }
 
 } // namespace
 
 void drawGrowthChart(QPainter& p, const CareerHistory& history, const QString& title)
 {
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(QRectF(0, 0, kWidth, kHeight), Qt::white);
+    drawChart(p, history, title, frameFor(QSizeF(kGrowthChartSize), history));
+}
 
-    const std::vector<Series> series{
-        {QStringLiteral("スピード"), kSpeedColor, &HistoryDay::speed, false},
-        {QStringLiteral("スタミナ"), kStaminaColor, &HistoryDay::stamina, false},
-        {QStringLiteral("技術"), kTechniqueColor, &HistoryDay::technique, false},
-        {QStringLiteral("疲労 (右目盛)"), kTiredColor, &HistoryDay::tired, true},
-    };
+struct GrowthChartPicture::Layout {
+    Frame frame;
+};
 
-    // Empty bars fill at 20000 (stats) and 10000 (fatigue): the axes show at
-    // least that much, and more when the career goes past it.
-    double statsLo = 0, statsHi = 20000, tiredHi = 10000;
-    for (const HistoryDay& d : history.days()) {
-        for (const Series& s : series) {
-            const double v = d.*s.field;
-            if (s.rightAxis) {
-                tiredHi = std::max(tiredHi, v);
-            } else {
-                statsLo = std::min(statsLo, v);
-                statsHi = std::max(statsHi, v);
-            }
-        }
+GrowthChartPicture::GrowthChartPicture() : layout_(std::make_unique<Layout>()) {}
+GrowthChartPicture::~GrowthChartPicture() = default;
+
+QSize growthChartLeastSize()
+{
+    const double width = kGrowthChartLeastWidth;
+    const int legendRows = layOutLegend(nullptr, width, kLegendY);
+    const double height = kLabelBandTop + (legendRows - 1) * kLabelRowHeight + kLabelRowHeight + 1 + kLeastPlotHeight
+                          + kPlotBottomMargin;
+    return {kGrowthChartLeastWidth, static_cast<int>(std::ceil(height))};
+}
+
+QRect GrowthChartPicture::update(const CareerHistory& history, const QString& title, const QSize& size, qreal ratio)
+{
+    const bool sameCanvas = !image_.isNull() && size == size_ && ratio == ratio_;
+    if (!sameCanvas)
+        legendRows_ = layOutLegend(nullptr, size.width(), kLegendY);
+    const Frame now = frameFor(QSizeF(size), legendRows_, history);
+    const std::vector<HistoryDay>& days = history.days();
+    const bool grown = sameCanvas && now == layout_->frame && history.meets().size() == meetsDrawn_ && daysDrawn_ > 0
+                       && days.size() >= daysDrawn_ && days[daysDrawn_ - 1] == lastDay_;
+    if (!grown) {
+        size_ = size;
+        ratio_ = ratio;
+        image_ = QImage(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image_.setDevicePixelRatio(ratio);
+        QPainter p(&image_);
+        drawChart(p, history, title, now);
+        layout_->frame = now;
+    } else if (days.size() == daysDrawn_ && title == title_) {
+        return {};
     }
-    const Axis stats = Axis::around(statsLo, statsHi, 8);
-    const Axis tired = Axis::around(0, tiredHi, 8);
-
-    p.setPen(Qt::black);
-    p.setFont(chartFont(20, true));
-    p.drawText(QPointF(kPlot.left(), 34), title);
-    drawLegend(p, series, 60);
-    drawAxes(p, stats, tired);
-
-    p.save();
-    p.setClipRect(kPlot);
-    p.setPen(QPen(kTiredColor, 1.5, Qt::DashLine));
-    const double warningY = tired.toY(kFatigueWarningLevel);
-    p.drawLine(QPointF(kPlot.left(), warningY), QPointF(kPlot.right(), warningY));
-    for (const Series& s : series) {
-        QPolygonF line;
-        line.reserve(static_cast<qsizetype>(history.days().size()));
-        for (const HistoryDay& d : history.days()) {
-            const double v = d.*s.field;
-            line << QPointF(toX(d.dayNumber), s.rightAxis ? tired.toY(v) : stats.toY(v));
-        }
-        p.setPen(QPen(s.color, 2));
-        p.drawPolyline(line);
+    QRectF changed(QPointF(0, 0), QSizeF(size));
+    if (grown) {
+        QPainter p(&image_);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF band(0, 0, size.width(), kTitleBandHeight);
+        p.fillRect(band, Qt::white);
+        drawTitle(p, title, now);
+        p.setClipRect(now.plot);
+        drawLines(p, history, daysDrawn_, now);
+        const double from = now.toX(days[daysDrawn_ - 1].dayNumber);
+        const double to = now.toX(days.back().dayNumber);
+        changed = band.united(QRectF(from - 3, now.plot.top(), to - from + 6, now.plot.height()));
     }
-    p.restore();
-
-    drawMeets(p, history, stats);
+    title_ = title;
+    daysDrawn_ = days.size();
+    meetsDrawn_ = history.meets().size();
+    if (!days.empty())
+        lastDay_ = days.back();
+    return changed.toAlignedRect();
 }
 
 QByteArray growthChartSvg(const CareerHistory& history, const QString& title)

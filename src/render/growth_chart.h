@@ -3,9 +3,14 @@
 #include "career_history.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
+
+#include <cstddef>
+#include <memory>
 
 class QPainter;
 
@@ -18,7 +23,45 @@ namespace plovant {
 // a display.
 inline constexpr QSize kGrowthChartSize(1600, 900);
 
+// The mark of a won meet, in the chart and wherever its meets are listed.
+inline const QColor kWinGold(0xff, 0xd7, 0x40);
+
 void drawGrowthChart(QPainter& painter, const CareerHistory& history, const QString& title);
+
+// The least canvas on which the chart, laid out for its own size, keeps its
+// text at its own size: the legend wraps and meet labels give up rows on a
+// smaller one than the saved canvas, the plot keeps a readable height.
+inline constexpr int kGrowthChartLeastWidth = 600;
+QSize growthChartLeastSize();
+
+// The chart laid out for a widget's own size and kept as a picture, so that
+// a day added to the history costs its new stretch of line and the title,
+// not the whole chart again. Anything else (another size, a new meet, an
+// axis that grows, another career) draws it afresh.
+class GrowthChartPicture {
+public:
+    GrowthChartPicture();
+    ~GrowthChartPicture();
+    GrowthChartPicture(const GrowthChartPicture&) = delete;
+    GrowthChartPicture& operator=(const GrowthChartPicture&) = delete;
+
+    // Brings the picture up to the history at `size` (logical pixels) times
+    // `ratio`; returns the part that changed, empty when nothing did.
+    QRect update(const CareerHistory& history, const QString& title, const QSize& size, qreal ratio);
+    const QImage& image() const { return image_; }
+
+private:
+    struct Layout;
+    std::unique_ptr<Layout> layout_;
+    QImage image_;
+    QSize size_;
+    qreal ratio_ = 0;
+    int legendRows_ = 1;
+    QString title_;
+    std::size_t daysDrawn_ = 0;
+    std::size_t meetsDrawn_ = 0;
+    HistoryDay lastDay_;
+};
 
 // The chart as an SVG document, the title also as the document's title.
 QByteArray growthChartSvg(const CareerHistory& history, const QString& title);

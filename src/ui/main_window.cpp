@@ -162,6 +162,8 @@ void TForm1::createControls()
 
     const QString designedOne = QStringLiteral("1");
     Labelyear = {makeLabel(client, "Labelyear", 22, 8, designedOne), kNothingShown, "年"};
+    // Room for one digit before 年: year 10 ends where a one-digit year does.
+    Labelyear.rightEdge = Labelyear.label->geometry().right();
     Labelmonth = {makeLabel(client, "Labelmonth", 48, 8, designedOne), kNothingShown, "月"};
     Labelday = {makeLabel(client, "Labelday", 80, 8, designedOne), kNothingShown, "日"};
 
@@ -298,20 +300,16 @@ void TForm1::showRecordWindow()
     if (recordWindow_ == nullptr) {
         recordWindow_ = new RecordWindow(career_.history(), this);
         connect(this, &TForm1::historyChanged, recordWindow_, &RecordWindow::historyChanged);
-        // Beside the main window: to its right, or to its left where only
-        // that has room, and on a small screen as near as the screen allows.
         const QRect main = frameGeometry();
-        const QRect available = screen()->availableGeometry();
-        const QSize size = recordWindow_->sizeHint().boundedTo(available.size());
-        const QRect right(QPoint(main.right() + 1, main.top()), size);
-        const QRect left(QPoint(main.left() - size.width(), main.top()), size);
-        const bool onTheLeft = !available.contains(right) && available.contains(left);
-        recordWindow_->resize(size);
-        recordWindow_->move(placeInside(onTheLeft ? left : right, available));
+        const int dateBottom = Label1->mapToGlobal(QPoint(0, Label1->height() - 1)).y();
+        recordWindow_->setGeometry(placeRecordWindow(
+            {screen()->availableGeometry(), frameMarginsOf(*recordWindow_, *this), main,
+             QRect(main.topLeft(), QPoint(main.right(), dateBottom)), recordWindow_->sizeHint(),
+             recordWindow_->minimumSizeHint()}));
     }
+    // The keyboard stays with the day being played.
     recordWindow_->show();
     recordWindow_->raise();
-    recordWindow_->activateWindow();
 }
 
 void TForm1::N1Click()
@@ -399,6 +397,8 @@ void TForm1::showNumber(NumberLabel& number, std::int32_t value)
     const QString text = QString::number(value);
     number.label->setText(text);
     number.label->adjustSize();
+    if (number.rightEdge != 0)
+        number.label->move(number.rightEdge - number.label->width() + 1, number.label->y());
     if (number.unit != nullptr)
         number.label->setAccessibleName(text + QString::fromUtf8(number.unit));
 }

@@ -99,6 +99,7 @@ private:
         QLabel* label = nullptr;
         std::int32_t shown = 0;
         const char* unit = nullptr; // spoken after the number, for the date
+        int rightEdge = 0;          // where set: the number grows to the left from here
     };
     struct TextLabel {
         QLabel* label = nullptr;

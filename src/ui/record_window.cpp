@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -27,35 +29,80 @@ QString dateText(std::int32_t dayNumber)
     return QStringLiteral("%1年%2月%3日").arg(date.year).arg(date.month).arg(date.day);
 }
 
-// The chart painted straight onto the widget at its own scale, so that it is
-// as sharp as the screen allows at any size and any device pixel ratio.
+// The chart laid out for the widget's own size, so that its text keeps the
+// size it has in the saved picture at any size the window takes; kept as a
+// picture that each day only adds to.
 class GrowthChartView final : public QWidget {
 public:
     GrowthChartView(const plovant::CareerHistory& history, QWidget* parent) : QWidget(parent), history_(history)
     {
         setObjectName(QStringLiteral("chart"));
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setMinimumSize(plovant::kGrowthChartSize / 4);
+        setMinimumSize(plovant::growthChartLeastSize());
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         setAccessibleName(QStringLiteral("成長グラフ"));
+        describe();
     }
 
     QSize sizeHint() const override { return plovant::kGrowthChartSize / 2; }
 
-protected:
-    void paintEvent(QPaintEvent*) override
+    void historyChanged()
     {
+        describe();
+        if (!isVisible())
+            return;
+        const QRect changed = picture_.update(history_, growthChartTitle(history_), size(), devicePixelRatioF());
+        if (!changed.isEmpty())
+            update(changed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        picture_.update(history_, growthChartTitle(history_), size(), devicePixelRatioF());
         QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Window));
-        const QSizeF chart = plovant::kGrowthChartSize;
-        const qreal scale = std::min(width() / chart.width(), height() / chart.height());
-        painter.translate((width() - chart.width() * scale) / 2, (height() - chart.height() * scale) / 2);
-        painter.scale(scale, scale);
-        plovant::drawGrowthChart(painter, history_, growthChartTitle(history_));
+        const QImage& image = picture_.image();
+        const QRect exposed = event->rect();
+        const qreal ratio = image.devicePixelRatio();
+        painter.drawImage(exposed, image,
+                          QRectF(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio,
+                                 exposed.height() * ratio));
     }
 
 private:
+    // What the chart shows, for a screen reader: the latest values, the
+    // warning level and the meets so far (the table lists them too).
+    void describe()
+    {
+        QString text;
+        if (!history_.days().empty()) {
+            const plovant::HistoryDay& last = history_.days().back();
+            text = QStringLiteral("%1時点 スピード %2、スタミナ %3、技術 %4、疲労 %5。")
+                       .arg(dateText(last.dayNumber))
+                       .arg(last.speed)
+                       .arg(last.stamina)
+                       .arg(last.technique)
+                       .arg(last.tired);
+        }
+        text += QStringLiteral("疲労警告 %1。").arg(plovant::kFatigueWarningLevel);
+        const std::vector<plovant::HistoryMeet>& meets = history_.meets();
+        if (meets.empty()) {
+            text += QStringLiteral("大会はまだありません。");
+        } else {
+            QStringList held;
+            for (const plovant::HistoryMeet& meet : meets)
+                held << QStringLiteral("%1年 %2 %3位")
+                            .arg(meet.year)
+                            .arg(QString::fromUtf8(plovant::meetOf(meet.kind).meetName))
+                            .arg(meet.place);
+            text += QStringLiteral("大会 %1回: %2。").arg(meets.size()).arg(held.join(QStringLiteral("、")));
+        }
+        if (text != accessibleDescription())
+            setAccessibleDescription(text);
+    }
+
     const plovant::CareerHistory& history_;
+    plovant::GrowthChartPicture picture_;
 };
 
 QTableWidgetItem* cell(const QString& text)
@@ -63,6 +110,15 @@ QTableWidgetItem* cell(const QString& text)
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return item;
+}
+
+// Why a file could not be written, in the words of the file's own error or,
+// where Qt kept none, of the system's.
+QString fileFailureReason(const QFileDevice& file)
+{
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    return qt_error_string(errno);
 }
 
 } // namespace
@@ -82,24 +138,34 @@ QString saveGrowthChart(const plovant::CareerHistory& history, const QString& ti
         return QStringLiteral("グラフを描けませんでした。");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return why;
+        return fileFailureReason(file);
+    // A write cut short (a disk that fills) reports nothing itself; the write
+    // of the rest then fails with the system's reason.
+    for (qint64 written = 0; written < bytes.size();) {
+        errno = 0;
+        const qint64 now = file.write(bytes.constData() + written, bytes.size() - written);
+        if (now <= 0) {
+            const QString why = fileFailureReason(file);
+            file.cancelWriting();
+            return why;
+        }
+        written += now;
     }
+    errno = 0;
     if (!file.commit())
-        return file.errorString();
+        return fileFailureReason(file);
     return {};
 }
 
 RecordWindow::RecordWindow(const plovant::CareerHistory& history, QWidget* parent)
-    : QDialog(parent), history_(history)
+    : QDialog(parent), history_(history), lastFolder_(QDir::homePath())
 {
     setObjectName(QStringLiteral("RecordWindow"));
     setWindowTitle(QStringLiteral("成長の記録"));
     setFont(gameFont());
     setModal(false);
+    // It opens beside the day being played and leaves the keyboard there.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setSizeGripEnabled(true);
 
     chart_ = new GrowthChartView(history_, this);
@@ -140,7 +206,7 @@ RecordWindow::RecordWindow(const plovant::CareerHistory& history, QWidget* paren
 void RecordWindow::historyChanged()
 {
     refreshMeets();
-    chart_->update();
+    static_cast<GrowthChartView*>(chart_)->historyChanged();
 }
 
 void RecordWindow::refreshMeets()
@@ -159,30 +225,36 @@ void RecordWindow::refreshMeets()
         meets_->setItem(row, 2, cell(won ? QStringLiteral("1位 優勝") : QStringLiteral("%1位").arg(meet.place)));
         if (won) {
             for (int column = 0; column < meets_->columnCount(); ++column)
-                meets_->item(row, column)->setBackground(QColor(0xff, 0xd7, 0x40));
+                meets_->item(row, column)->setBackground(plovant::kWinGold);
         }
     }
 }
 
 void RecordWindow::chooseAndSave()
 {
-    QString selected;
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("グラフを保存"),
-                                                      QDir::home().filePath(QStringLiteral("plovant-record.png")),
-                                                      QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg)"), &selected);
-    if (path.isEmpty())
-        return;
-    // A name typed without an ending gets the one of the chosen kind.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += selected.contains(QLatin1String("*.svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
-    saveChartAs(path);
+    auto* dialog = new QFileDialog(this, QStringLiteral("グラフを保存"), lastFolder_,
+                                   QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg)"));
+    dialog->setObjectName(QStringLiteral("saveChartDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the ending before it checks the name, so that a name
+    // typed without one is asked about before it replaces a file.
+    dialog->setDefaultSuffix(QStringLiteral("png"));
+    connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
+        dialog->setDefaultSuffix(filter.contains(QLatin1String("*.svg")) ? QStringLiteral("svg") : QStringLiteral("png"));
+    });
+    dialog->selectFile(QStringLiteral("plovant-record.png"));
+    connect(dialog, &QFileDialog::fileSelected, this, &RecordWindow::saveChartAs);
+    dialog->open();
 }
 
 bool RecordWindow::saveChartAs(const QString& path)
 {
     const QString why = saveGrowthChart(history_, growthChartTitle(history_), path);
-    if (why.isEmpty())
+    if (why.isEmpty()) {
+        lastFolder_ = QFileInfo(path).absolutePath();
         return true;
+    }
     // Not exec(): the record window stays live behind the message.
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("成長の記録"),
                                 QStringLiteral("グラフを保存できませんでした。\n%1\n%2").arg(QDir::toNativeSeparators(path), why),

@@ -38,4 +38,6 @@ private:
     const plovant::CareerHistory& history_;
     QWidget* chart_ = nullptr;
     QTableWidget* meets_ = nullptr;
+    // Where the save dialog opens: the folder last saved to in this run.
+    QString lastFolder_;
 };

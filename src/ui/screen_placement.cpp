@@ -2,6 +2,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
+
+#include <optional>
 
 namespace {
 
@@ -31,4 +34,103 @@ QPoint placeOnScreen(const QRect& wanted)
     if (screen == nullptr)
         return wanted.topLeft();
     return placeInside(wanted, screen->availableGeometry());
+}
+
+namespace {
+
+// The room beside `main` on one side, within `available`.
+enum class Side { Right, Left, Below, Above };
+
+QRect roomBeside(Side side, const QRect& main, const QRect& available)
+{
+    QRect room = available;
+    switch (side) {
+    case Side::Right:
+        room.setLeft(main.right() + 1);
+        break;
+    case Side::Left:
+        room.setRight(main.left() - 1);
+        break;
+    case Side::Below:
+        room.setTop(main.bottom() + 1);
+        break;
+    case Side::Above:
+        room.setBottom(main.top() - 1);
+        break;
+    }
+    return room;
+}
+
+// A frame of `size` in `room`, as near the main window's corner as it goes.
+QRect frameIn(Side side, const QSize& size, const QRect& room, const QRect& main)
+{
+    QPoint at;
+    switch (side) {
+    case Side::Right:
+        at = {room.left(), main.top()};
+        break;
+    case Side::Left:
+        at = {room.right() + 1 - size.width(), main.top()};
+        break;
+    case Side::Below:
+        at = {main.left(), room.top()};
+        break;
+    case Side::Above:
+        at = {main.left(), room.bottom() + 1 - size.height()};
+        break;
+    }
+    return {placeInside(QRect(at, size), room), size};
+}
+
+bool holds(const QSize& room, const QSize& size)
+{
+    return size.width() <= room.width() && size.height() <= room.height();
+}
+
+} // namespace
+
+QRect placeRecordWindow(const RecordPlacementInput& input)
+{
+    const QMargins& frame = input.frame;
+    const QSize frameExtra(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize wanted = input.wanted.expandedTo(input.least) + frameExtra;
+    const QSize least = input.least + frameExtra;
+    const auto toClient = [&](const QRect& frameRect) { return frameRect.marginsRemoved(frame); };
+
+    std::optional<QRect> best;
+    for (Side side : {Side::Right, Side::Left, Side::Below, Side::Above}) {
+        const QRect room = roomBeside(side, input.mainFrame, input.available);
+        if (room.isEmpty())
+            continue;
+        if (holds(room.size(), wanted))
+            return toClient(frameIn(side, wanted, room, input.mainFrame));
+        const QSize shrunk = wanted.boundedTo(room.size());
+        if (!holds(shrunk, least))
+            continue;
+        const QRect candidate = frameIn(side, shrunk, room, input.mainFrame);
+        const auto area = [](const QRect& r) { return qint64{r.width()} * r.height(); };
+        if (!best || area(candidate) > area(*best))
+            best = candidate;
+    }
+    if (best)
+        return toClient(*best);
+
+    // No side has room: over the main window, below its menu bar and date.
+    QRect below = input.available;
+    below.setTop(input.mainKeptInSight.bottom() + 1);
+    const QSize size = wanted.boundedTo(below.size()).expandedTo(least);
+    const QRect over(QPoint(input.mainFrame.left(), below.top()), size);
+    return toClient(QRect(placeInside(over, input.available), size));
+}
+
+QMargins frameMarginsOf(const QWidget& window, const QWidget& framed)
+{
+    const auto margins = [](const QWidget& w) {
+        const QRect outer = w.frameGeometry();
+        const QRect inner = w.geometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
+    const QMargins own = margins(window);
+    return own.isNull() ? margins(framed) : own;
 }

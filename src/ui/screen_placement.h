@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
+
+class QWidget;
 
 // Where to put a window whose frame would cover `wanted`: at wanted's place
 // where the frame fits inside `available`, else moved along each axis just
@@ -12,3 +16,28 @@ QPoint placeInside(const QRect& wanted, const QRect& available);
 // placeInside the available area of the screen under the wanted place's
 // centre, or of the primary screen when no screen is there.
 QPoint placeOnScreen(const QRect& wanted);
+
+// What the record window is placed by: the screen's available area, the
+// window manager's frame around a window (none where it draws none), the
+// main window's frame and the part of it that must stay in sight (its menu
+// bar and date), and the record window's wished and least client sizes.
+struct RecordPlacementInput {
+    QRect available;
+    QMargins frame;
+    QRect mainFrame;
+    QRect mainKeptInSight;
+    QSize wanted;
+    QSize least;
+};
+
+// The record window's client rectangle. Beside the main window, on the
+// first side of right, left, below and above that holds its wished size;
+// else on the side that holds the most of it, shrunk as far as its least
+// size; only where no side holds that does it cover part of the main window,
+// below what must stay in sight. Its frame lies inside the available area
+// whenever it fits there.
+QRect placeRecordWindow(const RecordPlacementInput& input);
+
+// The frame a window manager puts around `window`: its own once it is
+// framed, before that the one around `framed` (a window already shown).
+QMargins frameMarginsOf(const QWidget& window, const QWidget& framed);

@@ -158,8 +158,6 @@ private slots:
     void requestsDuringTheQuestionMakeOneNewCareer();
     void gameMenuIsOutOfReachWhileARaceIsOpen();
     void quitClosesTheGame();
-    void placeInsideMovesOnlyWhatDoesNotFit_data();
-    void placeInsideMovesOnlyWhatDoesNotFit();
     void windowsLieInsideTheScreen();
     void aMovedWindowStaysWhereThePlayerPutIt();
 };
@@ -467,31 +465,6 @@ void GameStartTest::quitClosesTheGame()
     QVERIFY(game.form().recordWindow()->isVisible());
     game.action("Quit")->trigger();
     QVERIFY(!game.form().isVisible());
-}
-
-void GameStartTest::placeInsideMovesOnlyWhatDoesNotFit_data()
-{
-    QTest::addColumn<QRect>("wanted");
-    QTest::addColumn<QRect>("available");
-    QTest::addColumn<QPoint>("placed");
-
-    const QRect screen(0, 0, 960, 510);
-    QTest::newRow("fits: kept") << QRect(229, 421, 486, 80) << screen << QPoint(229, 421);
-    QTest::newRow("off the bottom: up just enough") << QRect(229, 421, 490, 250) << screen << QPoint(229, 260);
-    QTest::newRow("off the right: left just enough") << QRect(800, 10, 300, 100) << screen << QPoint(660, 10);
-    QTest::newRow("off the top left: in") << QRect(-40, -5, 100, 100) << screen << QPoint(0, 0);
-    QTest::newRow("exactly the area") << QRect(0, 0, 960, 510) << screen << QPoint(0, 0);
-    QTest::newRow("larger than the area: its corner in") << QRect(100, 100, 1000, 600) << screen << QPoint(0, 0);
-    QTest::newRow("an area that does not start at 0") << QRect(1900, 1000, 300, 200) << QRect(1920, 30, 1280, 994)
-                                                       << QPoint(1920, 824);
-}
-
-void GameStartTest::placeInsideMovesOnlyWhatDoesNotFit()
-{
-    QFETCH(QRect, wanted);
-    QFETCH(QRect, available);
-    QFETCH(QPoint, placed);
-    QCOMPARE(placeInside(wanted, available), placed);
 }
 
 // Run on an offscreen screen of 1920 x 1080, once as it is and once scaled

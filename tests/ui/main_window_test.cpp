@@ -204,6 +204,8 @@ private slots:
     void tabWalksTheBoxesThenTheBars();
     void dateNumbersSitInTheGapsOfTheFrame_data();
     void dateNumbersSitInTheGapsOfTheFrame();
+    void yearNumberEndsWhereOneDigitEnds_data();
+    void yearNumberEndsWhereOneDigitEnds();
     void fontCoversJapanese_data();
     void fontCoversJapanese();
     void creationShowsTheDrawnAthlete_data();
@@ -391,6 +393,38 @@ void MainWindowTest::dateNumbersSitInTheGapsOfTheFrame()
              qPrintable(QStringLiteral("%1 spans %2..%3, the gap %4..%5")
                             .arg(number).arg(numberStart).arg(numberEnd).arg(gapStart).arg(gapEnd)));
     QCOMPARE(label->y(), frame->y());
+}
+
+void MainWindowTest::yearNumberEndsWhereOneDigitEnds_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::newRow("year 1") << 1;
+    QTest::newRow("year 9") << 9;
+    QTest::newRow("year 10") << 10;
+}
+
+// One digit of room before the frame's 年: years 1 to 9 stand where they
+// always did, and 10 grows to the left instead of into 年.
+void MainWindowTest::yearNumberEndsWhereOneDigitEnds()
+{
+    QFETCH(int, year);
+
+    Window window;
+    plovant::RaceState race;
+    plovant::SeededRandomSource rivals(99);
+    plovant::HeadlessMeetRace headless(race, rivals);
+    window.form.setMeetRace(headless);
+    while (window.form.athlete().year < year)
+        window.uses(1);
+    auto* label = window.find<QLabel>("Labelyear");
+    QCOMPARE(label->text(), QString::number(year));
+    const QFontMetrics metrics(label->font());
+    const int oneDigitEnd = 22 + metrics.horizontalAdvance(QStringLiteral("1"));
+    QCOMPARE(label->x() + label->width(), oneDigitEnd);
+    QVERIFY(label->x() + metrics.horizontalAdvance(label->text()) <= window.find<QLabel>("Label1")->x());
+    if (year < 10)
+        QCOMPARE(label->x(), 22);
+    QCOMPARE(label->y(), 8);
 }
 
 void MainWindowTest::fontCoversJapanese_data()

@@ -13,7 +13,9 @@
 #include "training_plan.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
@@ -21,7 +23,12 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
 #include <deque>
 #include <memory>
 
@@ -107,6 +114,11 @@ private slots:
     void saveReplacesAFileWhole();
     void aFailedSaveSaysSoAndLeavesNoFile_data();
     void aFailedSaveSaysSoAndLeavesNoFile();
+    void aWriteCutShortSaysWhy_data();
+    void aWriteCutShortSaysWhy();
+    void theDialogAsksBeforeANameWithoutItsEndingReplacesAFile_data();
+    void theDialogAsksBeforeANameWithoutItsEndingReplacesAFile();
+    void theDialogOpensWhereTheLastChartWasSaved();
     void chartIsPaintedAtTheScreensPixelRatio();
 };
 
@@ -329,6 +341,131 @@ void RecordWindowTest::aFailedSaveSaysSoAndLeavesNoFile()
     QCOMPARE(fileBytes(folder.filePath(QStringLiteral("plain.txt"))), QByteArray("kept"));
     message->button(QMessageBox::Ok)->click();
     QTRY_VERIFY(record->findChild<QMessageBox*>(QStringLiteral("saveFailed")) == nullptr);
+}
+
+void RecordWindowTest::aWriteCutShortSaysWhy_data()
+{
+    QTest::addColumn<rlim_t>("room"); // bytes a file may grow to
+
+    QTest::newRow("no room at all") << rlim_t{0};
+    QTest::newRow("room for part of it") << rlim_t{10000};
+}
+
+// A file size limit stands in for a disk that fills: the write stops short
+// and the next one fails with the system's reason.
+void RecordWindowTest::aWriteCutShortSaysWhy()
+{
+    QFETCH(rlim_t, room);
+
+    Game game;
+    game.uses(30);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("chart.png"));
+    rlimit before{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = room;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    const QString why = saveGrowthChart(game.form().history(), QStringLiteral("t"), path);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(why, qt_error_string(EFBIG));
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+}
+
+void RecordWindowTest::theDialogAsksBeforeANameWithoutItsEndingReplacesAFile_data()
+{
+    QTest::addColumn<int>("filter"); // of the dialog's list: PNG, SVG
+    QTest::addColumn<QString>("existing");
+
+    QTest::newRow("PNG") << 0 << "chart.png";
+    QTest::newRow("SVG") << 1 << "chart.svg";
+}
+
+void RecordWindowTest::theDialogAsksBeforeANameWithoutItsEndingReplacesAFile()
+{
+    QFETCH(int, filter);
+    QFETCH(QString, existing);
+
+    Game game;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(existing);
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("kept");
+    }
+    RecordWindow* record = game.openRecord();
+    QVERIFY(QTest::qWaitForWindowExposed(record));
+    record->findChild<QPushButton*>(QStringLiteral("saveChart"))->click();
+    auto* dialog = record->findChild<QFileDialog*>(QStringLiteral("saveChartDialog"));
+    QVERIFY(dialog != nullptr);
+    QTRY_VERIFY(dialog->isVisible());
+    dialog->setDirectory(folder.path());
+    if (filter != 0) {
+        // As the player's choice in the list does; PNG is the one it opens with.
+        dialog->selectNameFilter(dialog->nameFilters().at(filter));
+        emit dialog->filterSelected(dialog->nameFilters().at(filter));
+    }
+    dialog->selectFile(QStringLiteral("chart"));
+
+    QString asked;
+    const auto answerNo = [&asked] {
+        auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (question == nullptr)
+            return false;
+        asked = question->text();
+        question->button(QMessageBox::No)->click();
+        return true;
+    };
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+        if (answerNo())
+            poll.stop();
+    });
+    poll.start();
+    // However the question goes, nothing waits on it for ever.
+    QTimer::singleShot(5000, [] {
+        if (QWidget* modal = QApplication::activeModalWidget(); qobject_cast<QMessageBox*>(modal) != nullptr)
+            qobject_cast<QDialog*>(modal)->reject();
+    });
+    QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+    poll.stop();
+
+    QVERIFY2(asked.contains(existing), qPrintable(asked));
+    QCOMPARE(fileBytes(path), QByteArray("kept"));
+    QVERIFY(dialog->isVisible());
+    dialog->reject();
+}
+
+void RecordWindowTest::theDialogOpensWhereTheLastChartWasSaved()
+{
+    Game game;
+    RecordWindow* record = game.openRecord();
+    auto* save = record->findChild<QPushButton*>(QStringLiteral("saveChart"));
+    const auto dialogFolder = [record, save] {
+        save->click();
+        auto* dialog = record->findChild<QFileDialog*>(QStringLiteral("saveChartDialog"));
+        const QString folder = dialog != nullptr ? dialog->directory().absolutePath() : QString();
+        if (dialog != nullptr)
+            dialog->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return folder;
+    };
+    QCOMPARE(dialogFolder(), QDir::homePath());
+
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("charts")));
+    const QString charts = QDir(folder.path()).absoluteFilePath(QStringLiteral("charts"));
+    QVERIFY(record->saveChartAs(QDir(charts).filePath(QStringLiteral("a.svg"))));
+    QCOMPARE(dialogFolder(), charts);
+    // A save that failed leaves the folder where the last chart went.
+    QVERIFY(!record->saveChartAs(folder.filePath(QStringLiteral("missing/b.png"))));
+    QCOMPARE(dialogFolder(), charts);
 }
 
 // Run with QT_SCALE_FACTOR=2 by CTest (and at scale 1 with the rest): the
