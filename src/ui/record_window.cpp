@@ -1,5 +1,6 @@
 #include "record_window.h"
 
+#include "day_advance.h"
 #include "game_font.h"
 #include "growth_chart.h"
 #include "meets.h"

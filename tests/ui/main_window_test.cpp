@@ -410,9 +410,8 @@ void MainWindowTest::yearNumberEndsWhereOneDigitEnds()
     QFETCH(int, year);
 
     Window window;
-    plovant::RaceState race;
     plovant::SeededRandomSource rivals(99);
-    plovant::HeadlessMeetRace headless(race, rivals);
+    plovant::HeadlessMeetRace headless(rivals);
     window.form.setMeetRace(headless);
     while (window.form.athlete().year < year)
         window.uses(1);
