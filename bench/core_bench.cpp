@@ -213,6 +213,53 @@ void BM_RaceTickAgainstFloor(benchmark::State& state)
 }
 BENCHMARK(BM_RaceTickAgainstFloor)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The tick through the drawing interface (the window's path, with a canvas
+// that draws nothing) and the same tick called on the null canvas directly,
+// in turns a whole race each, as against the floor: what the calls through
+// the interface cost, both measured in the same moments.
+void BM_CanvasTickAgainstDirect(benchmark::State& state)
+{
+    const std::vector<RaceStart> starts = olympicFinals(kRaceStarts);
+    NullRaceCanvas direct;
+    NullRaceCanvas nothing;
+    RaceCanvas& canvas = nothing;
+    benchmark::DoNotOptimize(&canvas);
+    double canvasSeconds = 0;
+    double directSeconds = 0;
+    std::int64_t ticks = 0;
+    std::size_t next = 0;
+    bool directFirst = false;
+    for (auto _ : state) {
+        const RaceStart& start = starts[next];
+        next = (next + 1) % starts.size();
+        RaceState throughCanvas = start.race;
+        RaceState called = start.race;
+        const auto runCanvas = [&] {
+            const Clock::time_point before = Clock::now();
+            while (!throughCanvas.finished)
+                raceTick(throughCanvas, start.athlete, canvas);
+            const double seconds = secondsSince(before, Clock::now());
+            canvasSeconds += seconds;
+            return seconds;
+        };
+        const auto runDirect = [&] {
+            const Clock::time_point before = Clock::now();
+            while (!called.finished)
+                raceTick(called, start.athlete, direct);
+            directSeconds += secondsSince(before, Clock::now());
+        };
+        const double seconds = timeInTurns(directFirst, runCanvas, runDirect);
+        benchmark::DoNotOptimize(throughCanvas.rank);
+        benchmark::DoNotOptimize(called.rank);
+        state.SetIterationTime(seconds);
+        ticks += throughCanvas.ticks;
+    }
+    state.counters["canvas_ns"] = canvasSeconds / static_cast<double>(ticks) * 1e9;
+    state.counters["direct_ns"] = directSeconds / static_cast<double>(ticks) * 1e9;
+    state.counters["ratio"] = canvasSeconds / directSeconds;
+}
+BENCHMARK(BM_CanvasTickAgainstDirect)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // A meet's race on the floor's tick, for a career that differs from the
 // game's only there.
 class FloorMeetRace final : public MeetRace {

@@ -20,6 +20,7 @@
 #include "race_window.h"
 #include "random_source.h"
 #include "shared_race.h"
+#include "x_server.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -27,7 +28,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <dirent.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -75,61 +75,21 @@ double processCpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// The X server's own CPU time so far, from the kernel's accounting of its
-// process, or a negative number when no X server process can be read.
+// The CPU time so far of the X server of DISPLAY, or a negative number when
+// it cannot be read.
 class XServerCpu {
 public:
     XServerCpu()
     {
-        if (!kOnDisplay)
-            return;
-        DIR* proc = opendir("/proc");
-        if (proc == nullptr)
-            return;
-        while (const dirent* entry = readdir(proc)) {
-            const std::string pid = entry->d_name;
-            if (pid.find_first_not_of("0123456789") != std::string::npos)
-                continue;
-            if (std::FILE* comm = std::fopen(("/proc/" + pid + "/comm").c_str(), "r")) {
-                char name[64] = {};
-                if (std::fgets(name, sizeof name, comm) != nullptr) {
-                    const std::string command = std::string(name).substr(0, std::strcspn(name, "\n"));
-                    if (command == "Xvfb" || command == "Xorg" || command == "X" || command == "Xwayland")
-                        statPath_ = "/proc/" + pid + "/stat";
-                }
-                std::fclose(comm);
-            }
-            if (!statPath_.empty())
-                break;
-        }
-        closedir(proc);
+        if (kOnDisplay)
+            pid_ = plovant::bench::xServerPid(qEnvironmentVariable("DISPLAY").toStdString());
     }
 
-    bool found() const { return !statPath_.empty(); }
-
-    double seconds() const
-    {
-        if (statPath_.empty())
-            return -1;
-        std::FILE* stat = std::fopen(statPath_.c_str(), "r");
-        if (stat == nullptr)
-            return -1;
-        char line[1024] = {};
-        const bool read = std::fgets(line, sizeof line, stat) != nullptr;
-        std::fclose(stat);
-        // Fields 14 and 15, user and system time, come after the command in
-        // parentheses, which may itself hold spaces.
-        const char* rest = read ? std::strrchr(line, ')') : nullptr;
-        unsigned long user = 0;
-        unsigned long system = 0;
-        if (rest == nullptr
-            || std::sscanf(rest + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system) != 2)
-            return -1;
-        return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    }
+    bool found() const { return seconds() >= 0; }
+    double seconds() const { return plovant::bench::processCpuSecondsOf(pid_); }
 
 private:
-    std::string statPath_;
+    pid_t pid_ = -1;
 };
 
 

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <stdexcept>
 #include <string>
@@ -50,8 +51,9 @@ struct StartupRun {
     long peakAtPaintKilobytes = 0; // what the child saw at its first paint
 };
 
-// Starts `program`, reads its first-paint line and waits for it to end.
-StartupRun runOnce(const std::string& program)
+// Starts `program` on Qt's `platform`, reads its first-paint line and waits
+// for it to end.
+StartupRun runOnce(const std::string& program, const char* platform)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -69,6 +71,7 @@ StartupRun runOnce(const std::string& program)
         }
         close(pipeEnds[0]);
         close(pipeEnds[1]);
+        setenv("QT_QPA_PLATFORM", platform, 1);
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -85,8 +88,12 @@ StartupRun runOnce(const std::string& program)
         throw std::runtime_error(program + " did not exit cleanly; see " + g_childLog);
     long long paintedAt = 0;
     long peakAtPaint = 0;
-    if (std::sscanf(output.c_str(), "first_paint_ns=%lld vmhwm_kb=%ld", &paintedAt, &peakAtPaint) != 2)
+    char seenBy[16] = {};
+    if (std::sscanf(output.c_str(), "first_paint_ns=%lld vmhwm_kb=%ld seen_by=%15s", &paintedAt, &peakAtPaint, seenBy) != 3)
         throw std::runtime_error(program + " reported no first paint: " + output);
+    // On X the first paint counts when the server has drawn it.
+    if (std::strcmp(platform, "xcb") == 0 && std::strcmp(seenBy, "damage") != 0)
+        throw std::runtime_error(program + " saw no damage event of the X server: " + output);
 
     StartupRun run;
     run.secondsToFirstPaint = static_cast<double>(paintedAt - startedAt) * 1e-9;
@@ -95,13 +102,13 @@ StartupRun runOnce(const std::string& program)
     return run;
 }
 
-void startUp(benchmark::State& state, const char* program)
+void startUp(benchmark::State& state, const char* program, const char* platform)
 {
     const std::string path = g_benchDir + "/" + program;
     StartupRun last;
     for (auto _ : state) {
         try {
-            last = runOnce(path);
+            last = runOnce(path, platform);
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             return;
@@ -112,33 +119,37 @@ void startUp(benchmark::State& state, const char* program)
     state.counters["vmhwm_at_paint_kb"] = static_cast<double>(last.peakAtPaintKilobytes);
 }
 
-void BM_StartupGame(benchmark::State& state)
-{
-    startUp(state, "plovant-bench-startup-game");
-}
-
-void BM_StartupBare(benchmark::State& state)
-{
-    startUp(state, "plovant-bench-startup-bare");
-}
+constexpr const char* kGame = "plovant-bench-startup-game";
+constexpr const char* kBare = "plovant-bench-startup-bare";
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     const bool smoke = plovant::bench::takeSmokeFlag(argc, argv);
-    // The windows are measured headless unless a platform is asked for.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     g_benchDir = executableDir();
     g_childLog = g_benchDir + "/startup-children.log";
     std::remove(g_childLog.c_str());
 
+    // Always headless, so every machine measures the same thing; on the X
+    // server of DISPLAY as well when there is one, where the player pays.
+    struct Platform {
+        const char* name;
+        const char* suffix;
+    };
+    std::vector<Platform> platforms = {{"offscreen", ""}};
+    const char* display = std::getenv("DISPLAY");
+    if (display != nullptr && *display != '\0')
+        platforms.push_back({"xcb", "OnX"});
+
     // The first runs fill the page cache and the font caches; neither kind
     // should pay for that in its timed runs.
     try {
-        for (const char* program : {"plovant-bench-startup-game", "plovant-bench-startup-bare"}) {
-            for (int warmUp = 0; warmUp < (smoke ? 0 : 2); ++warmUp)
-                runOnce(g_benchDir + "/" + program);
+        for (const Platform& platform : platforms) {
+            for (const char* program : {kGame, kBare}) {
+                for (int warmUp = 0; warmUp < (smoke ? 0 : 2); ++warmUp)
+                    runOnce(g_benchDir + "/" + program, platform.name);
+            }
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "plovant-bench-startup: %s\n", error.what());
@@ -146,10 +157,16 @@ int main(int argc, char** argv)
     }
 
     const int runs = smoke ? 1 : 20;
-    benchmark::RegisterBenchmark("BM_StartupGame", BM_StartupGame)
-        ->UseManualTime()->Iterations(1)->Repetitions(runs)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_StartupBare", BM_StartupBare)
-        ->UseManualTime()->Iterations(1)->Repetitions(runs)->Unit(benchmark::kMillisecond);
+    for (const Platform& platform : platforms) {
+        for (const auto& [kind, program] : {std::pair{"Game", kGame}, std::pair{"Bare", kBare}}) {
+            const std::string name = std::string("BM_Startup") + kind + platform.suffix;
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [program = program, platformName = platform.name](benchmark::State& state) {
+                                             startUp(state, program, platformName);
+                                         })
+                ->UseManualTime()->Iterations(1)->Repetitions(runs)->Unit(benchmark::kMillisecond);
+        }
+    }
 
     std::vector<char*> args(argv, argv + argc);
     static char interleave[] = "--benchmark_enable_random_interleaving=true";

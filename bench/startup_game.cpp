@@ -3,6 +3,7 @@
 
 #include "first_paint.h"
 #include "game_start.h"
+#include "qt_translations.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     setUpApplication();
+    installQtTranslations();
     plovant::ClockRandomSource random;
     GameStart game(random);
     quitAfterFirstPaint(game.mainWindow());

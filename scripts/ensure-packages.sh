@@ -30,10 +30,15 @@ ensure_packages() {
     "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# What building and playing the game needs.
-PLAY_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev fonts-ipafont-gothic)
+# What building and playing the game needs; Qt's own dialogs and buttons
+# speak Japanese through qt6-translations-l10n.
+PLAY_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev fonts-ipafont-gothic
+               qt6-translations-l10n)
 # The dev preset configures the tests too, so GoogleTest is part of its build.
 BUILD_PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev)
+# What the benchmarks build with: on X, start-up ends at the server's first
+# damage event of the window.
+BENCH_PACKAGES=(libbenchmark-dev libxcb-damage0-dev)
 # lintian checks the .deb in the packaging tests; x11-utils reads the
-# game's window class under xvfb.
-TEST_PACKAGES=(libbenchmark-dev xvfb xauth x11-utils desktop-file-utils appstream dpkg-dev file lintian)
+# game's window class under xvfb. The test command builds the benchmarks too.
+TEST_PACKAGES=("${BENCH_PACKAGES[@]}" xvfb xauth x11-utils desktop-file-utils appstream dpkg-dev file lintian)

@@ -44,13 +44,13 @@ QImage iconPicture()
     return icon;
 }
 
-// The sizes a desktop asks for most, so the window manager never blurs the
-// pixel art by scaling it itself.
+// The sizes a desktop asks a window for, so the window manager never blurs
+// the pixel art by scaling it itself.
 QIcon appIcon()
 {
     const QImage icon = iconPicture();
     QIcon result;
-    for (int size : kIconSizes)
+    for (int size : kWindowIconSizes)
         result.addPixmap(QPixmap::fromImage(icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     return result;
 }

@@ -10,4 +10,10 @@ namespace plovant::art {
 // from here.
 inline constexpr std::array<int, 5> kIconSizes{32, 48, 64, 128, 256};
 
+// The sizes a desktop draws a window's icon at (title bar, task bar, window
+// switcher). The window system is handed each of them as raw pixels, so the
+// large theme sizes stay with the installed icons, where the desktop finds
+// them by name. 16 is the 32-pixel icon halved, pixel for pixel.
+inline constexpr std::array<int, 4> kWindowIconSizes{16, 32, 48, 64};
+
 } // namespace plovant::art

@@ -1,27 +1,29 @@
 #include "game_start.h"
 #include "plovant_version.h"
+#include "qt_translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QtGlobal>
 
-#include <cstring>
+#include <cstdio>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 namespace {
 
-// Whether the command line asks for the help or the version, which only
-// print. The parser decides for real once the application exists; this only
-// picks where that application can come up.
-bool asksForHelpOrVersion(int argc, char* argv[])
+// Whether the command line only prints: the help, the version, or why it is
+// refused. The parser decides for real once the application exists; this
+// only picks where that application can come up.
+bool onlyPrints(int argc, char* argv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        for (const char* option : {"-h", "--help", "--help-all", "-v", "--version"}) {
-            if (std::strcmp(argv[i], option) == 0)
-                return true;
-        }
-    }
-    return false;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    return !parser.parse(arguments) || parser.isSet(help) || parser.isSet(version) ||
+           parser.isSet(QStringLiteral("help-all"));
 }
 
 } // namespace
@@ -30,13 +32,17 @@ bool asksForHelpOrVersion(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    // Answering --help or --version needs no window. Where there is no X11
-    // or Wayland display at all (a terminal over ssh, a build machine) the
-    // usual platform would stop the program before it could answer, so
-    // those come up on Qt's display-less platform instead.
-    if (asksForHelpOrVersion(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    // Answering --help or --version, or refusing an option, needs no window.
+    // Where there is no X11 or Wayland display at all (a terminal over ssh, a
+    // build machine) the usual platform would stop the program before it
+    // could answer, so those come up on Qt's display-less platform instead.
+    const bool withoutDisplay = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+                                qEnvironmentVariableIsEmpty("DISPLAY") &&
+                                qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && onlyPrints(argc, argv);
+    if (withoutDisplay)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#else
+    const bool withoutDisplay = false;
 #endif
 
     QApplication app(argc, argv);
@@ -44,15 +50,27 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(PLOVANT_VERSION));
 
     // The game takes no options of its own; --help and --version answer and
-    // exit before any window exists, and anything else is refused by the
-    // parser with its message and a failing status.
+    // exit before any window exists, and anything else is refused with one
+    // line and status 2, as plovant-sim refuses a bad command line.
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("PLOVANT %1: coach a swimmer through a ten-year career of training and races.")
             .arg(QApplication::applicationVersion()));
     parser.addHelpOption();
     parser.addVersionOption();
+    if (!parser.parse(QApplication::arguments())) {
+        std::fprintf(stderr, "plovant: %s (see --help)\n", qPrintable(parser.errorText()));
+        return 2;
+    }
     parser.process(app);
+    // Qt's own options (-style ...) read as ours before the application took
+    // them away: without a display there is still nowhere to play.
+    if (withoutDisplay) {
+        std::fprintf(stderr, "plovant: no display to open the game's window on (DISPLAY and WAYLAND_DISPLAY are unset)\n");
+        return 1;
+    }
+    // The command line stays English, as its help; the windows are Japanese.
+    installQtTranslations();
 
     plovant::ClockRandomSource random;
     GameStart game(random);

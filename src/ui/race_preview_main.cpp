@@ -20,12 +20,16 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -95,6 +99,19 @@ std::string screenshotName(const std::vector<std::string>& arguments, const QStr
     return name;
 }
 
+// Whether `name` is where standard output goes, so that the picture would be
+// mixed with the lines the preview prints. The null device mixes nothing.
+bool isStandardOutput(const std::string& name)
+{
+    struct stat out {};
+    struct stat named {};
+    if (::fstat(STDOUT_FILENO, &out) != 0 || ::stat(name.c_str(), &named) != 0)
+        return false;
+    if (named.st_dev != out.st_dev || named.st_ino != out.st_ino)
+        return false;
+    return !S_ISCHR(named.st_mode) || ::isatty(STDOUT_FILENO) != 0;
+}
+
 // The window as PNG bytes, written whole or not at all.
 bool saveScreenshot(const QPixmap& shot, plovant::OutputFile& file, std::string& error)
 {
@@ -114,6 +131,9 @@ int main(int argc, char* argv[])
 {
     if (!plovant::reserveStandardDescriptors())
         return report("cannot write to standard output: it is closed", 1);
+    // A reader that has gone is a failed write, told as one, never a silent
+    // end by the signal.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string> arguments(argv, argv + argc);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("plovant-race-preview"));
@@ -194,6 +214,10 @@ int main(int argc, char* argv[])
         const std::string name = screenshotName(arguments, parser.value(screenshotOption));
         if (name.empty())
             return report("--screenshot needs a file name", 2);
+        if (isStandardOutput(name))
+            return report("--screenshot " + plovant::shownText(name) +
+                              " is standard output, where the preview tells what it did: give it a file of its own",
+                          2);
         std::string error;
         if (!(screenshot = plovant::OutputFile::open(name, error)))
             return report("--screenshot " + plovant::shownText(name) + ": cannot write the file: " + error, 2);

@@ -5,6 +5,7 @@
 #include "game_font.h"
 #include "lane_table.h"
 #include "pixel_image.h"
+#include "race_pace.h"
 #include "stamina_bar.h"
 #include "race_setup.h"
 #include "race_tick.h"
@@ -23,7 +24,6 @@
 #include <QToolButton>
 
 #include <cstring>
-#include <limits>
 
 namespace {
 constexpr QRect kWindowRect(202, 115, 620, 418);
@@ -56,53 +56,6 @@ constexpr PaceChoice kPaceChoices[] = {
     {RacePace::ToTheFinish, "PaceToTheFinish", "⏭", "ゴールまで一気に進める（0キー）", "ゴールまで", Qt::Key_0},
 };
 
-constexpr int kAllTicks = std::numeric_limits<int>::max();
-
-// ×4 ticks four times as often. ×16 keeps that cadence and runs four ticks
-// an event: a timer counts whole milliseconds, and 6 or 7 ms in place of
-// 6.25 would be 4 % off or uneven.
-int tickIntervalOf(RacePace pace, int tickMs)
-{
-    switch (pace) {
-    case RacePace::Times1:
-        return tickMs;
-    case RacePace::Times4:
-    case RacePace::Times16:
-        return tickMs / 4;
-    case RacePace::ToTheFinish:
-        return 0;
-    }
-    return tickMs;
-}
-
-RacePace steppedPace(RacePace pace, bool faster)
-{
-    switch (pace) {
-    case RacePace::Times1:
-        return faster ? RacePace::Times4 : RacePace::Times1;
-    case RacePace::Times4:
-        return faster ? RacePace::Times16 : RacePace::Times1;
-    case RacePace::Times16:
-    case RacePace::ToTheFinish:
-        return faster ? RacePace::Times16 : RacePace::Times4;
-    }
-    return pace;
-}
-
-int ticksPerEventOf(RacePace pace)
-{
-    switch (pace) {
-    case RacePace::Times1:
-    case RacePace::Times4:
-        return 1;
-    case RacePace::Times16:
-        return 4;
-    case RacePace::ToTheFinish:
-        return kAllTicks;
-    }
-    return 1;
-}
-
 // Both images are the same size and format, so a whole-surface copy is one
 // block of memory and a rectangle's is one block a row; either keeps the tick
 // free of allocations.
@@ -129,12 +82,12 @@ QString poolName(const QString& meetName)
 TForm2::TForm2(SharedRace& shared, plovant::RaceState& race, const plovant::Athlete& athlete,
                plovant::RandomSource& random, QWidget* parent, int tickMs)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), shared_(shared), race_(race), athlete_(athlete),
-      random_(random), tickMs_(tickMs < 0 ? 0 : tickMs)
+      random_(random), tickMs_(tickMs < 0 ? 0 : tickMs), pace_(shared.pace())
 {
     // The lane table is the career's: the window before us must be done with
     // it before our race is set up on it.
     shared_.takeOver(*this, [this] { handOverRace(); });
-    buildControls();
+    setUpWindow();
     FormCreate();
 }
 
@@ -145,7 +98,7 @@ TForm2::~TForm2()
         uraPainter_.end();
 }
 
-void TForm2::buildControls()
+void TForm2::setUpWindow()
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("PLOVANT"));
@@ -157,6 +110,24 @@ void TForm2::buildControls()
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
 
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(tickMs_);
+    connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
+}
+
+void TForm2::setVisible(bool visible)
+{
+    // The controls are made as the window is first shown: the start-up
+    // window, never shown, runs its tick without a single widget.
+    if (visible && Label1 == nullptr)
+        buildControls();
+    QDialog::setVisible(visible);
+}
+
+void TForm2::buildControls()
+{
     // Created in stacking order: the images at the bottom, the labels over them.
     bg = new PixelImage(QStringLiteral("bg"), kSurfaceSize, this);
     bg->move(kBgAt);
@@ -171,7 +142,8 @@ void TForm2::buildControls()
     // The designed text means nothing read aloud; the first tick replaces both.
     Label1->setAccessibleName(QStringLiteral("順位"));
     Label2 = makeLabel("Label2", {16, 24}, QStringLiteral("スタミナ"));
-    Label3 = makeLabel("Label3", {248, 24}, QString());
+    Label3 = makeLabel("Label3", {248, 24}, meetName_);
+    omote->setAccessibleName(poolName(meetName_));
 
     ProgressBar1 = new StaminaBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -194,11 +166,12 @@ void TForm2::buildControls()
 
     buildPaceControl();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(tickMs_);
-    connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
+    // What the ticks run so far have left to show.
+    applyStamina();
+    if (placeKnown_)
+        applyPlace();
+    if (finishShown_)
+        showFinish();
 }
 
 void TForm2::buildPaceControl()
@@ -229,8 +202,13 @@ void TForm2::buildPaceControl()
         button->raise();
         paceButtons_->addButton(button, static_cast<int>(choice.pace));
     }
-    paceButtons_->button(static_cast<int>(shared_.pace()))->setChecked(true);
+    paceButtons_->button(static_cast<int>(pace_))->setChecked(true);
     connect(paceButtons_, &QButtonGroup::idClicked, this, [this](int id) { setPace(static_cast<RacePace>(id)); });
+}
+
+bool TForm2::hasSurfaces() const
+{
+    return bg != nullptr && bg->hasSurface();
 }
 
 void TForm2::prepareSurfaces()
@@ -289,30 +267,38 @@ void TForm2::FormCreate()
 {
     plovant::raceSetup(race_, athlete_, random_);
     rank_ = race_.rank;
-    const QString meetName = QString::fromStdString(race_.meetName);
-    Label3->setText(meetName);
-    Label3->setAccessibleName(meetName);
-    Label3->adjustSize();
-    omote->setAccessibleName(poolName(meetName));
+    meetName_ = QString::fromStdString(race_.meetName);
     applyPace();
     Timer1->start();
 }
 
 void TForm2::applyPace()
 {
-    Timer1->setInterval(tickIntervalOf(shared_.pace(), tickMs_));
+    Timer1->setInterval(race_pace::tickIntervalOf(pace_, tickMs_));
+}
+
+void TForm2::checkPaceButton()
+{
+    if (paceButtons_ != nullptr)
+        paceButtons_->button(static_cast<int>(pace_))->setChecked(true);
 }
 
 void TForm2::setPace(RacePace pace)
 {
-    shared_.setPace(pace);
-    paceButtons_->button(static_cast<int>(pace))->setChecked(true);
-    // A race that is over has no ticks left to hurry; the choice still
-    // holds for the next race.
-    if (runOver_ || finishShown_)
+    const bool over = runOver_ || finishShown_;
+    // To the finish hurries only the race it is chosen in: on a race that
+    // is over it changes nothing, and the control goes back to what it was.
+    if (!(over && pace == RacePace::ToTheFinish)) {
+        pace_ = pace;
+        shared_.setPace(race_pace::nextRacePace(shared_.pace(), pace));
+    }
+    checkPaceButton();
+    // A race that is over has no ticks left to hurry; a speed chosen after
+    // it still holds for the next race.
+    if (over)
         return;
     if (pace == RacePace::ToTheFinish) {
-        runTicks(kAllTicks);
+        runTicks(race_pace::kAllTicks);
         return;
     }
     applyPace();
@@ -339,7 +325,7 @@ void TForm2::Timer1Timer()
     // over must never move a lane again.
     if (runOver_ || finishShown_)
         return;
-    runTicks(ticksPerEventOf(shared_.pace()));
+    runTicks(race_pace::ticksPerEventOf(pace_));
 }
 
 void TForm2::runTicks(int count)
@@ -363,7 +349,7 @@ void TForm2::showHeldTicks()
 {
     applyStamina();
     applyPlace();
-    if (picturePending_ && bg->hasSurface())
+    if (picturePending_ && hasSurfaces())
         composeFront();
 }
 
@@ -429,7 +415,7 @@ void TForm2::showStamina(std::int32_t percent)
 
 void TForm2::applyStamina()
 {
-    if (stamina_ == shownStamina_)
+    if (ProgressBar1 == nullptr || stamina_ == shownStamina_)
         return;
     shownStamina_ = stamina_;
     // QProgressBar repaints itself at once when its chunk moves, styled and
@@ -443,13 +429,14 @@ void TForm2::applyStamina()
 void TForm2::showPlace(std::int32_t place)
 {
     rank_ = place;
+    placeKnown_ = true;
     if (!holding_)
         applyPlace();
 }
 
 void TForm2::applyPlace()
 {
-    if (rank_ == shownPlace_)
+    if (Label1 == nullptr || rank_ == shownPlace_)
         return;
     shownPlace_ = rank_;
     const QString text = QString::number(rank_) + QStringLiteral("位");
@@ -461,7 +448,7 @@ void TForm2::applyPlace()
 void TForm2::copyToFront()
 {
     picturePending_ = true;
-    if (!holding_ && bg->hasSurface())
+    if (!holding_ && hasSurfaces())
         composeFront();
 }
 
@@ -473,10 +460,16 @@ void TForm2::presentFinish()
         holding_ = false;
         showHeldTicks();
     }
-    omote->hide();
-    groundStaminaBar();
     Timer1->stop();
     finishShown_ = true;
+    if (Button1 != nullptr)
+        showFinish();
+}
+
+void TForm2::showFinish()
+{
+    omote->hide();
+    groundStaminaBar();
     Button1->setEnabled(true);
     Button1->setDefault(true);
     Button1->show();
@@ -525,15 +518,16 @@ void TForm2::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
     case Qt::Key_Space:
         // Before the finish these keys do nothing; after it they are End.
-        if (finishShown_)
+        if (finishShown_ && Button1 != nullptr)
             Button1->click();
         event->accept();
         return;
     case Qt::Key_Right:
+    case Qt::Key_Up:
     case Qt::Key_Left:
-        // A step between ×1, ×4 and ×16; only the 0 key goes to the finish,
-        // so that no arrow held down can end a race unseen.
-        setPace(steppedPace(shared_.pace(), event->key() == Qt::Key_Right));
+    case Qt::Key_Down:
+        // A step between ×1, ×4 and ×16; only the 0 key goes to the finish.
+        setPace(race_pace::steppedPace(pace_, event->key() == Qt::Key_Right || event->key() == Qt::Key_Up));
         event->accept();
         return;
     default:

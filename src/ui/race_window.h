@@ -41,7 +41,14 @@ class RandomSource;
 // A small control beside End's place sets the pace: ×1, ×4 (a tick every
 // 25 ms), ×16 (four ticks every 25 ms, shown once) or straight to the finish
 // (every remaining tick at once, the last one shown). Keys 1, 2, 3 and 0 do
-// the same, and the right and left arrows step between ×1, ×4 and ×16. Ticks run without drawing show nothing until the last of them.
+// the same, and the arrows (→ and ↑ faster, ← and ↓ slower) step between ×1,
+// ×4 and ×16. Ticks run without drawing show nothing until the last of them.
+// To the finish is for the race it is chosen in: the next race starts at the
+// last of the other three that was watched.
+//
+// The window's controls and pictures are made only when it is first shown,
+// so the hidden start-up race costs no widget, icon or picture at all; what
+// its ticks left is shown from then on.
 class TForm2 : public QDialog, public plovant::RaceCanvas {
     Q_OBJECT
 public:
@@ -62,10 +69,11 @@ public:
     // Whether the finish has been presented (End shown, timer stopped).
     bool finishShown() const { return finishShown_; }
 
-    RacePace pace() const { return shared_.pace(); }
+    RacePace pace() const { return pace_; }
     // Watches the rest of the race, and the later races of the run, at
-    // `pace`. To the finish runs every remaining tick here and now; once the
-    // race is over only the later races are affected.
+    // `pace`. To the finish runs every remaining tick here and now and is
+    // not carried over; once the race is over only the later races are
+    // affected, and to the finish does nothing.
     void setPace(RacePace pace);
 
     // The tick's drawing, on the window's own images.
@@ -81,6 +89,8 @@ public slots:
     // ×16, every remaining one at to the finish.
     void Timer1Timer();
     void done(int result) override;
+    // Showing the window for the first time makes its controls.
+    void setVisible(bool visible) override;
     // Esc: refused until the finish, then the same as End.
     void reject() override;
 
@@ -91,11 +101,17 @@ protected:
 
 private:
     void FormCreate();
+    // The window itself and its timer, without any of its controls.
+    void setUpWindow();
     // Gives a tick still due on this window's race and stops it for good,
     // as a newer window takes over the shared lane table.
     void handOverRace();
     void buildControls();
     void buildPaceControl();
+    void checkPaceButton();
+    // The finish on the controls: the pool gone, End shown and focused.
+    void showFinish();
+    bool hasSurfaces() const;
     // Runs up to `count` ticks; all but the last are not drawn.
     void runTicks(int count);
     // Shows what ticks run without drawing left: the picture, bar and place.
@@ -128,6 +144,8 @@ private:
     QTimer* Timer1 = nullptr;
     QButtonGroup* paceButtons_ = nullptr;
     const int tickMs_;
+    RacePace pace_; // the pace this race is watched at
+    QString meetName_;
 
     // The nine sprite frames side by side, premultiplied once for fast masked
     // drawing; the alpha channel is each frame's mask.
@@ -152,6 +170,7 @@ private:
     std::int32_t stamina_ = 0;       // the bar's value as the last tick left it
     std::int32_t shownStamina_ = -1; // what the bar and Label1 show, to skip
     std::int32_t shownPlace_ = -1;   // updates that change nothing
+    bool placeKnown_ = false;        // whether a tick has given the place
     // While true, the tick's drawing calls only note what they would show.
     bool holding_ = false;
     bool finishShown_ = false;

@@ -5,6 +5,8 @@
 
 #include <QPixmap>
 
+#include <string>
+
 namespace plovant::art {
 namespace {
 
@@ -56,17 +58,41 @@ TEST(Icon, ShowsTheNavyCapAndSkinAboveTheWater)
     EXPECT_TRUE(colours.contains(qRgb(255, 211, 159)));
 }
 
-TEST(AppIcon, OffersTheIconBlownUpWithoutSmoothing)
+// The window icon at each size a desktop asks a window for, unsmoothed: no
+// colour the 32-pixel icon does not have, and at whole multiples each pixel
+// blown up to a block. Nothing larger is offered, since every size given is
+// raw pixels the window system keeps for the window's whole life.
+class AppIcon : public testing::TestWithParam<int> {};
+
+TEST_P(AppIcon, OffersTheIconScaledWithoutSmoothing)
 {
+    const int size = GetParam();
     const QIcon icon = appIcon();
     ASSERT_FALSE(icon.isNull());
-    const QImage large = icon.pixmap(QSize(256, 256)).toImage().convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(large.size(), QSize(256, 256));
+    const QImage scaled = icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(scaled.size(), QSize(size, size));
     const QImage small = iconPicture();
-    for (int y = 0; y < 256; y += 3) {
-        for (int x = 0; x < 256; x += 3)
-            ASSERT_EQ(large.pixel(x, y), small.pixel(x / 8, y / 8)) << "(" << x << ", " << y << ")";
+    const auto ownColours = test::coloursOf(small);
+    for (QRgb colour : test::coloursOf(scaled))
+        EXPECT_TRUE(ownColours.contains(colour)) << colourText(colour);
+    if (size % 32 != 0)
+        return;
+    const int factor = size / 32;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x)
+            ASSERT_EQ(scaled.pixel(x, y), small.pixel(x / factor, y / factor)) << "(" << x << ", " << y << ")";
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowIconSizes, AppIcon, testing::Values(16, 32, 48, 64),
+                         [](const testing::TestParamInfo<int>& row) { return std::to_string(row.param); });
+
+TEST(AppIconSizes, AreOnlyTheWindowIconSizes)
+{
+    const QList<QSize> sizes = appIcon().availableSizes();
+    ASSERT_EQ(sizes.size(), 4);
+    for (const QSize& size : sizes)
+        EXPECT_LE(size.width(), 64) << size.width();
 }
 
 } // namespace

@@ -83,6 +83,8 @@ for library in $qt_libraries; do
     has_dependency "$package" || fail "Depends lacks $package for $library: $depends"
 done
 if has_dependency qt6-qpa-plugins; then fail "Depends names qt6-qpa-plugins: $depends"; fi
+# Qt's own dialogs speak Japanese through its translations.
+has_dependency qt6-translations-l10n || fail "Depends lacks qt6-translations-l10n: $depends"
 # The Japanese font the window is laid out for, and the Wayland plugin.
 for package in fonts-ipafont-gothic qt6-wayland; do
     grep -qx "$package" <<<"$(names "$(field Recommends)")" || fail "Recommends lacks $package: '$(field Recommends)'"

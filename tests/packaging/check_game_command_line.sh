@@ -18,12 +18,14 @@ cases=(
     "offscreen|--help|0|stdout|has|PLOVANT $version"
     "offscreen|-h|0|stdout|has|--help"
     "offscreen|--help-all|0|stdout|has|--platform"
-    "offscreen|--frobnicate|1|stderr|has|Unknown option 'frobnicate'."
-    "offscreen|--version --frobnicate|1|stderr|has|Unknown option 'frobnicate'."
-    "offscreen|-x|1|stderr|has|Unknown option 'x'."
+    "offscreen|--frobnicate|2|stderr|has|plovant: Unknown option 'frobnicate'. (see --help)"
+    "offscreen|--version --frobnicate|2|stderr|has|Unknown option 'frobnicate'."
+    "offscreen|-x|2|stderr|has|Unknown option 'x'."
     "none|--version|0|stdout|is|PLOVANT $version"
     "none|--help|0|stdout|has|Usage: "
-    "none|--version --frobnicate|1|stderr|has|Unknown option 'frobnicate'."
+    "none|--version --frobnicate|2|stderr|has|Unknown option 'frobnicate'."
+    "none|--bogus|2|stderr|has|plovant: Unknown option 'bogus'. (see --help)"
+    "none|-style fusion|1|stderr|has|no display"
 )
 
 failures=0

@@ -99,6 +99,13 @@ const BadInput kBadInputs[] = {
     {"careers_zero", {"--careers", "0"}, nullptr, "from 1 to 1000000"},
     {"careers_above_the_limit", {"--careers", "1000001"}, nullptr, "from 1 to 1000000"},
     {"careers_not_a_number", {"--careers", "ten"}, nullptr, "--careers ten"},
+    {"jobs_zero", {"--careers", "9", "-j", "0"}, nullptr, "-j 0: the number of jobs is a whole number from 1 to 4096"},
+    {"jobs_zero_joined", {"-j0"}, nullptr, "-j 0: the number of jobs"},
+    {"jobs_above_the_limit", {"--jobs", "4097"}, nullptr, "--jobs 4097: the number of jobs"},
+    {"jobs_negative", {"-j", "-3"}, nullptr, "-j -3: the number of jobs"},
+    {"jobs_not_a_number", {"--jobs=all"}, nullptr, "--jobs all: the number of jobs"},
+    {"jobs_without_a_number", {"--careers", "9", "-j"}, nullptr, "-j needs a value"},
+    {"jobs_given_twice", {"-j", "2", "--jobs", "3"}, nullptr, "--jobs is given twice"},
     {"trace_with_careers", {"--careers", "2", "--trace", "@DIR/t.jsonl"}, nullptr, "--trace records one career"},
     {"chart_with_careers", {"--careers", "3", "--chart", "@DIR/c.png"}, nullptr, "--chart draws one career"},
     {"trace_without_name", {"--trace="}, nullptr, "--trace needs a file name"},
@@ -138,8 +145,8 @@ TEST(HelpTest, DocumentsEveryOptionThePlanFileAndTheTraceOnStandardOutput)
         const SimRun run = runSimWith({spelling});
         EXPECT_EQ(run.status, 0) << spelling;
         EXPECT_EQ(run.err, "");
-        for (const char* word : {"--seed", "--train", "--plan", "--random-plan", "--careers", "--json", "--trace", "--chart",
-                                 "--help", "YEAR/MONTH/DAY", "draw", "start", "setup", "tick", "meet", "day", "rescue",
+        for (const char* word : {"--seed", "--train", "--plan", "--random-plan", "--careers", "--jobs", "--json", "--trace",
+                                 "--chart", "--help", "YEAR/MONTH/DAY", "draw", "start", "setup", "tick", "meet", "day", "rescue",
                                  "raceLength/400", "Exit status"})
             EXPECT_NE(run.out.find(word), std::string::npos) << word;
     }
@@ -355,6 +362,16 @@ TEST(OptionsTest, ReadsEveryValueAndDefaultsTheSeedToTheClock)
     ASSERT_TRUE(top.options) << top.error;
     EXPECT_EQ(top.options->seed, 4294967295u);
     EXPECT_EQ(top.options->planKind, PlanKind::Random);
+
+    EXPECT_EQ(o.jobs, 0u) << "0: one thread for each CPU the process may run on";
+    for (const auto& [args, jobs] : {std::pair<std::vector<std::string>, std::uint32_t>{{"-j", "3"}, 3},
+                                     {{"-j16"}, 16},
+                                     {{"--jobs", "1"}, 1},
+                                     {{"--jobs=4096"}, 4096}}) {
+        const ParsedOptions withJobs = parseOptions(args, 1);
+        ASSERT_TRUE(withJobs.options) << withJobs.error;
+        EXPECT_EQ(withJobs.options->jobs, jobs) << args[0];
+    }
 
     for (const char* name : {"chart.svg", "CHART.SVG"}) {
         const ParsedOptions svg = parseOptions({"--chart", name}, 1);

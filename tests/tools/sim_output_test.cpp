@@ -16,6 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sched.h>
 
 namespace plovant::sim::test {
 namespace {
@@ -143,6 +148,56 @@ TEST(SummaryTest, CareersGiveTheSameSummaryOnAnyNumberOfThreads)
         bySeed.add(playCareer(seed, plan));
     }
     EXPECT_EQ(summaryJson(bySeed, "p"), summaryJson(one, "p"));
+}
+
+// Any number of jobs, more or fewer than the careers' blocks or the CPUs,
+// prints the summary of the default.
+class JobsTest : public testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(JobsTest, GiveTheSameSummaryAsTheDefault)
+{
+    const std::vector<std::string> careers = {"--seed", "300", "--careers", "100", "--random-plan", "--json"};
+    const SimRun byDefault = runSimWith(careers);
+    ASSERT_EQ(byDefault.status, 0) << byDefault.err;
+    std::vector<std::string> args = careers;
+    args.insert(args.end(), GetParam().begin(), GetParam().end());
+    const SimRun run = runSimWith(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, byDefault.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Summaries, JobsTest,
+                         testing::Values(std::vector<std::string>{"-j", "1"}, std::vector<std::string>{"-j2"},
+                                         std::vector<std::string>{"--jobs", "7"},
+                                         std::vector<std::string>{"--jobs=64"}),
+                         [](const testing::TestParamInfo<std::vector<std::string>>& row) {
+                             std::string name = "jobs";
+                             for (char c : row.param.back())
+                                 if (c >= '0' && c <= '9')
+                                     name += c;
+                             return name;
+                         });
+
+// The default follows the affinity mask, which taskset and a container's
+// CPU set narrow, not the machine's count of cores.
+TEST(JobsDefaultTest, IsTheCpusTheProcessMayRunOn)
+{
+    unsigned seen = 0;
+    std::thread held([&seen] {
+        cpu_set_t cpus;
+        CPU_ZERO(&cpus);
+        ASSERT_EQ(sched_getaffinity(0, sizeof cpus, &cpus), 0);
+        int first = 0;
+        while (!CPU_ISSET(first, &cpus))
+            ++first;
+        CPU_ZERO(&cpus);
+        CPU_SET(first, &cpus);
+        ASSERT_EQ(sched_setaffinity(0, sizeof cpus, &cpus), 0);
+        seen = usableCpuCount();
+    });
+    held.join();
+    EXPECT_EQ(seen, 1u);
+    EXPECT_GE(usableCpuCount(), 1u);
 }
 
 TEST(SummaryTest, ProgressGoesToStandardErrorOnlyWhenItIsATerminal)

@@ -85,6 +85,9 @@ private slots:
     void aScreenshotThatCannotBeSavedLeavesTheEarlierOne();
     void aScreenshotReplacesTheEarlierOneWholeUnderTheNameGiven();
     void theLineThatTellsOfTheScreenshotIsCheckedToo();
+    void aReaderThatHasGoneIsAFailedWrite();
+    void standardOutputIsRefusedAsTheScreenshot_data();
+    void standardOutputIsRefusedAsTheScreenshot();
 
 private:
     QTemporaryDir runtimeDir_;
@@ -260,6 +263,44 @@ void RacePreviewTest::theLineThatTellsOfTheScreenshotIsCheckedToo()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.standardError, QByteArray("plovant-race-preview: cannot write to standard output: No space left on device\n"));
     QCOMPARE(QImage(file).size(), QSize(620, 418)); // the picture itself was saved
+#endif
+}
+
+void RacePreviewTest::aReaderThatHasGoneIsAFailedWrite()
+{
+    // The reader, true, has gone long before the preview tells of its picture.
+    const QString file = runtimeDir_.filePath(QStringLiteral("unread.png"));
+    const Run run = runPreview({"-c", "\"$0\" --screenshot \"$1\" --after-ms 300 | true; exit ${PIPESTATUS[0]}",
+                                QStringLiteral(PLOVANT_RACE_PREVIEW), file},
+                               runtimeDir_, {}, QStringLiteral("/bin/bash"));
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.standardError, QByteArray("plovant-race-preview: cannot write to standard output: Broken pipe\n"));
+}
+
+void RacePreviewTest::standardOutputIsRefusedAsTheScreenshot_data()
+{
+    QTest::addColumn<QString>("screenshot"); // "@OUT": the file standard output goes to, by its own name
+    QTest::newRow("/dev/stdout") << QStringLiteral("/dev/stdout");
+    QTest::newRow("/proc/self/fd/1") << QStringLiteral("/proc/self/fd/1");
+    QTest::newRow("its own name") << QStringLiteral("@OUT");
+}
+
+void RacePreviewTest::standardOutputIsRefusedAsTheScreenshot()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("made with Linux's own names");
+#else
+    QFETCH(QString, screenshot);
+    const QString out = runtimeDir_.filePath(QStringLiteral("told.txt"));
+    if (screenshot == QLatin1String("@OUT"))
+        screenshot = out;
+    const Run run = runPreview({"--screenshot", screenshot, "--after-ms", "100"}, runtimeDir_, out);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.standardError.count('\n'), 1);
+    QVERIFY2(run.standardError.contains("is standard output"), run.standardError.constData());
+    QFile told(out);
+    QVERIFY(told.open(QIODevice::ReadOnly));
+    QCOMPARE(told.readAll(), QByteArray()); // refused before anything was printed
 #endif
 }
 

@@ -396,7 +396,7 @@ void RaceWindowTest::everyControlStartsAsDesigned()
     QFETCH(bool, enabled);
 
     RaceRecord record;
-    auto window = handDrivenWindow(record);
+    auto window = shownWindow(record);
     auto* widget = window->findChild<QWidget*>(name);
     QVERIFY(widget != nullptr);
     if (geometry.isEmpty())
@@ -474,7 +474,7 @@ void RaceWindowTest::theStaminaBarShowsZeroToHundred()
     QFETCH(int, percent);
     QFETCH(int, shown);
     RaceRecord record;
-    auto window = handDrivenWindow(record);
+    auto window = shownWindow(record);
     window->showStamina(percent == 0 ? 1 : 0); // make sure the value below is a change
     window->showStamina(percent);
     auto* bar = control<QProgressBar>(*window, "ProgressBar1");
@@ -526,7 +526,7 @@ void RaceWindowTest::aFourLaneRaceDrawsOnlyInTheTopFourLanes()
 void RaceWindowTest::theFinishHidesThePoolKeepsThePlaceAndShowsEnd()
 {
     RaceRecord record;
-    auto window = handDrivenWindow(record);
+    auto window = shownWindow(record);
     auto* end = control<QPushButton>(*window, "Button1");
     window->Timer1Timer();
     QVERIFY(!window->finishShown());
@@ -548,7 +548,7 @@ void RaceWindowTest::theFinishHidesThePoolKeepsThePlaceAndShowsEnd()
 void RaceWindowTest::accessibleNamesFollowTheRace()
 {
     RaceRecord record;
-    auto window = handDrivenWindow(record);
+    auto window = shownWindow(record);
     auto* placeLabel = control<QLabel>(*window, "Label1");
     auto* bar = control<QProgressBar>(*window, "ProgressBar1");
     QCOMPARE(placeLabel->accessibleName(), QStringLiteral("順位"));
@@ -688,9 +688,8 @@ void RaceWindowTest::theHiddenStartupWindowRunsItsSingleTickUnseen()
     QVERIFY(!hiddenRace.isVisible());
     QCOMPARE(race.ticks, 1);
     QVERIFY(!control<QTimer>(hiddenRace, "Timer1")->isActive());
-    // Never shown, it never needed its pictures.
-    for (const char* name : {"bg", "omote", "ura"})
-        QVERIFY2(!image(hiddenRace, name)->hasSurface(), name);
+    // Never shown, it never needed a control or a picture.
+    QVERIFY(hiddenRace.findChildren<QWidget*>().isEmpty());
 
     plovant::SeededRandomSource sameRandom(kSeed);
     plovant::Athlete sameAthlete;
@@ -727,12 +726,24 @@ void RaceWindowTest::aWindowShownAfterUnseenTicksShowsTheLastTicksPicture()
         late->Timer1Timer();
         early->Timer1Timer();
     }
-    QVERIFY(!image(*late, "omote")->hasSurface());
+    QVERIFY(late->findChildren<QWidget*>().isEmpty());
     late->show();
     QVERIFY(image(*late, "omote")->hasPicture());
     for (const char* name : {"bg", "omote", "ura"})
         QVERIFY2(image(*late, name)->surface() == image(*early, name)->surface(), name);
     QCOMPARE(repaintedWhole(*late), repaintedWhole(*early));
+    QCOMPARE(control<QLabel>(*late, "Label1")->text(), control<QLabel>(*early, "Label1")->text());
+
+    // A race that finished unseen shows its finish.
+    QVERIFY(tickToFinish(*late));
+    QVERIFY(tickToFinish(*early));
+    RaceRecord finishedUnseen;
+    auto finished = handDrivenWindow(finishedUnseen);
+    QVERIFY(tickToFinish(*finished));
+    finished->show();
+    QVERIFY(control<QPushButton>(*finished, "Button1")->isVisible());
+    QVERIFY(!image(*finished, "omote")->isVisible());
+    QCOMPARE(repaintedWhole(*finished), repaintedWhole(*early));
 }
 
 void RaceWindowTest::theMeetSeamReturnsThePlaceOfAScriptedRace_data()
@@ -993,8 +1004,9 @@ void RaceWindowTest::theArrowsStepBetweenTheSpeedsOnly()
     enter(record, kLongSlowRace);
     auto window = shownWindow(record);
     const std::pair<Qt::Key, const char*> steps[] = {
-        {Qt::Key_Right, "×4"}, {Qt::Key_Right, "×16"}, {Qt::Key_Right, "×16"},
-        {Qt::Key_Left, "×4"},  {Qt::Key_Left, "×1"},   {Qt::Key_Left, "×1"},
+        {Qt::Key_Right, "×4"}, {Qt::Key_Right, "×16"}, {Qt::Key_Right, "×16"}, {Qt::Key_Left, "×4"},
+        {Qt::Key_Left, "×1"},  {Qt::Key_Left, "×1"},   {Qt::Key_Up, "×4"},     {Qt::Key_Up, "×16"},
+        {Qt::Key_Up, "×16"},   {Qt::Key_Down, "×4"},   {Qt::Key_Down, "×1"},   {Qt::Key_Down, "×1"},
     };
     for (const auto& [key, shown] : steps) {
         QTest::keyClick(window.get(), key);
@@ -1044,9 +1056,11 @@ void RaceWindowTest::toTheFinishOnAFinishedRaceDoesNothing()
     QVERIFY(control<QPushButton>(*window, "Button1")->isVisible());
     QVERIFY(!control<QTimer>(*window, "Timer1")->isActive());
     QCOMPARE(window->rank(), finished.rank);
-    // Only the control shows the choice, for the races still to come.
-    QCOMPARE(checkedPace(*window), QStringLiteral("ゴールまで"));
-    window->setPace(RacePace::Times1);
+    // To the finish is for the race it is chosen in: after the finish it
+    // changes nothing, not even the pace the next race starts at.
+    QCOMPARE(checkedPace(*window), QStringLiteral("×1"));
+    QCOMPARE(window->pace(), RacePace::Times1);
+    QCOMPARE(record.shared.pace(), RacePace::Times1);
     QCOMPARE(repaintedWhole(*window), atTheFinish);
 }
 
@@ -1057,24 +1071,31 @@ void RaceWindowTest::thePaceHoldsForTheLaterRacesOfTheRun()
     first->setPace(RacePace::Times16);
     QVERIFY(tickToFinish(*first));
 
-    TForm2 next(record.shared, record.race, record.athlete, record.random);
-    QCOMPARE(next.pace(), RacePace::Times16);
-    QCOMPARE(checkedPace(next), QStringLiteral("×16"));
-    QCOMPARE(control<QTimer>(next, "Timer1")->interval(), 25);
+    auto next = shownWindow(record);
+    QCOMPARE(next->pace(), RacePace::Times16);
+    QCOMPARE(checkedPace(*next), QStringLiteral("×16"));
+    QCOMPARE(control<QTimer>(*next, "Timer1")->interval(), 25);
 
-    // To the finish holds too: the next race ends on its first timer event.
-    next.setPace(RacePace::ToTheFinish);
-    TForm2 third(record.shared, record.race, record.athlete, record.random);
-    QCOMPARE(control<QTimer>(third, "Timer1")->interval(), 0);
-    QVERIFY(!third.finishShown());
-    QTRY_VERIFY(third.finishShown());
-    QVERIFY(record.race.finished);
+    // To the finish ends only the race it is chosen in: the next race starts
+    // at the pace watched before it, ×16 here, or ×4 after a step down.
+    next->setPace(RacePace::ToTheFinish);
+    QVERIFY(next->finishShown());
+    auto third = shownWindow(record);
+    QCOMPARE(third->pace(), RacePace::Times16);
+    QCOMPARE(checkedPace(*third), QStringLiteral("×16"));
+    QTest::keyClick(third.get(), Qt::Key_Down);
+    QTest::keyClick(third.get(), Qt::Key_0);
+    QVERIFY(third->finishShown());
+    TForm2 fourth(record.shared, record.race, record.athlete, record.random);
+    QCOMPARE(fourth.pace(), RacePace::Times4);
+    QCOMPARE(control<QTimer>(fourth, "Timer1")->interval(), 25);
+    QVERIFY(!fourth.finishShown());
 
     // Another run starts at ×1.
     RaceRecord otherRun;
-    TForm2 fresh(otherRun.shared, otherRun.race, otherRun.athlete, otherRun.random);
-    QCOMPARE(fresh.pace(), RacePace::Times1);
-    QCOMPARE(checkedPace(fresh), QStringLiteral("×1"));
+    auto fresh = shownWindow(otherRun);
+    QCOMPARE(fresh->pace(), RacePace::Times1);
+    QCOMPARE(checkedPace(*fresh), QStringLiteral("×1"));
 }
 
 void RaceWindowTest::pixelArtStaysSharpAtScale()

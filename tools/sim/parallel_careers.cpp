@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 namespace plovant::sim {
 
 namespace {
@@ -16,6 +18,16 @@ namespace {
 // blocks costs nothing next to playing them.
 constexpr std::uint64_t kSeedsPerBlock = 32;
 } // namespace
+
+unsigned usableCpuCount()
+{
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    if (sched_getaffinity(0, sizeof cpus, &cpus) == 0 && CPU_COUNT(&cpus) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&cpus));
+    // A mask larger than cpu_set_t holds (over 1024 CPUs): the machine's count.
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 CareerSummary playCareers(std::uint32_t firstSeed, std::uint64_t count, const PlanFactory& makePlan, unsigned threads,
                           const ProgressReport& progress, const ThreadStarter& startThread)
@@ -58,7 +70,7 @@ CareerSummary playCareers(std::uint32_t firstSeed, std::uint64_t count, const Pl
     };
 
     if (threads == 0)
-        threads = std::max(1u, std::thread::hardware_concurrency());
+        threads = usableCpuCount();
     threads = static_cast<unsigned>(std::min<std::uint64_t>(threads, std::max<std::uint64_t>(blockCount, 1)));
     std::vector<std::thread> workers;
     workers.reserve(threads);

@@ -19,8 +19,12 @@ using ProgressReport = std::function<void(std::uint64_t done, std::uint64_t tota
 // has no thread to give (a process or memory limit), as std::thread does.
 using ThreadStarter = std::function<std::thread(std::function<void()> work)>;
 
+// The CPUs this process may run on: its affinity mask, which taskset and a
+// container's CPU set narrow (at least 1).
+unsigned usableCpuCount();
+
 // Plays `count` careers, seeds firstSeed, firstSeed + 1, ... (wrapping), on
-// `threads` threads (0: one a core). The summary is the same for any number
+// `threads` threads (0: usableCpuCount()). The summary is the same for any number
 // of threads: seeds are played in blocks and the blocks summed in seed order.
 // Threads the system refuses are done without: with none at all the calling
 // thread plays every career itself. `startThread` is std::thread by default.

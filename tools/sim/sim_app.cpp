@@ -212,8 +212,8 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
             };
         }
         summary = playCareers(
-            options.seed, options.careers, [&options](std::uint32_t seed) { return planFor(options, seed); }, 0, progress,
-            startThread);
+            options.seed, options.careers, [&options](std::uint32_t seed) { return planFor(options, seed); }, options.jobs,
+            progress, startThread);
         if (errIsTerminal)
             err << '\n';
     }

@@ -115,7 +115,7 @@ std::optional<CalendarDay> parseDate(std::string_view text, std::string& error)
     return std::nullopt;
 }
 
-enum class OptionId { Help, Version, Seed, Train, Plan, RandomPlan, Careers, Json, Trace, Chart };
+enum class OptionId { Help, Version, Seed, Train, Plan, RandomPlan, Careers, Jobs, Json, Trace, Chart };
 
 struct OptionEntry {
     OptionId id;
@@ -130,6 +130,7 @@ const std::map<std::string, OptionEntry, std::less<>>& optionTable()
         {"--seed", {OptionId::Seed, true}},      {"--train", {OptionId::Train, true}},
         {"--plan", {OptionId::Plan, true}},      {"--random-plan", {OptionId::RandomPlan, false}},
         {"--careers", {OptionId::Careers, true}}, {"--json", {OptionId::Json, false}},
+        {"--jobs", {OptionId::Jobs, true}},      {"-j", {OptionId::Jobs, true}},
         {"--trace", {OptionId::Trace, true}},    {"--chart", {OptionId::Chart, true}},
     };
     return table;
@@ -323,6 +324,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, std::uint32_t c
         if (const std::size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
             value = name.substr(eq + 1);
             name.resize(eq);
+        } else if (name.size() > 2 && name.rfind("-j", 0) == 0) {
+            // -j4, as make and ninja take it.
+            value = name.substr(2);
+            name.resize(2);
         }
         const auto found = optionTable().find(name);
         if (found == optionTable().end()) {
@@ -386,6 +391,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, std::uint32_t c
             if (!careers || *careers == 0)
                 return failure("--careers " + quoted(*value) + ": the number of careers is a whole number from 1 to 1000000");
             options.careers = static_cast<std::uint32_t>(*careers);
+            break;
+        }
+        case OptionId::Jobs: {
+            const auto jobs = parseDecimal(*value, kMaxJobs);
+            if (!jobs || *jobs == 0)
+                return failure(name + " " + quoted(*value) + ": the number of jobs is a whole number from 1 to " +
+                               std::to_string(kMaxJobs));
+            options.jobs = static_cast<std::uint32_t>(*jobs);
             break;
         }
         case OptionId::Json:
@@ -454,7 +467,11 @@ Options:
   --random-plan    each day tick each box with probability 1/2, from a
                    generator of its own seeded from the seed.
   --careers N      play N careers, 1 to 1000000, with seeds N0, N0+1, ...
-                   (wrapping past 4294967295) on all cores, and sum them up.
+                   (wrapping past 4294967295), and sum them up. The
+                   summary is the same for any number of jobs.
+  -j, --jobs N     play them on N threads, 1 to 4096 (default: one for
+                   each CPU the process may run on, as taskset or a
+                   container's limit leaves them).
   --json           print the summary as JSON.
   --trace FILE     write the career step by step as JSON Lines (one career).
   --chart FILE     draw the career's stats, fatigue and meets day by day:

@@ -16,6 +16,8 @@ enum class PlanKind { Fixed, Dated, Random };
 enum class ChartFormat { Png, Svg };
 
 inline constexpr std::uint32_t kMaxCareers = 1000000;
+// Far more threads than any machine has cores; a mistyped number stops here.
+inline constexpr std::uint32_t kMaxJobs = 4096;
 // A plan has a line a day at most, some 3,500 short lines: these bounds are
 // far above any real plan and keep a wrong file from filling the memory.
 inline constexpr std::size_t kMaxPlanBytes = 1024 * 1024;
@@ -31,6 +33,8 @@ struct SimOptions {
     std::vector<PlanLine> planLines;
     std::string planFile;
     std::uint32_t careers = 1;
+    // Threads for --careers; 0: one for each CPU the process may run on.
+    std::uint32_t jobs = 0;
     bool json = false;
     std::string tracePath;
     std::string chartPath;
