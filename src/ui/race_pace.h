@@ -1,9 +1,11 @@
 #pragma once
 
-// RacePace itself is declared with the run's shared lane table.
-#include "shared_race.h"
-
 #include <limits>
+
+// How fast the player watches a race: ×1 is the game's own 100 ms a tick.
+// The pace changes only when the window draws and how long it waits between
+// ticks, never which ticks run or in what order.
+enum class RacePace { Times1, Times4, Times16, ToTheFinish };
 
 // How each pace watches a race: how long the timer waits, how many ticks one
 // of its events runs, what the arrow keys step to and which pace a later race

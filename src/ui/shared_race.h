@@ -1,14 +1,11 @@
 #pragma once
 
+#include "race_pace.h"
+
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
-
-// How fast the player watches a race: ×1 is the game's own 100 ms a tick.
-// The pace changes only when the window draws and how long it waits between
-// ticks, never which ticks run or in what order.
-enum class RacePace { Times1, Times4, Times16, ToTheFinish };
 
 // What the race windows of one run share: the pace the player chose, and
 // which window races on the career's lane table. Every race of a career
