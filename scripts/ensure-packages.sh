@@ -35,5 +35,7 @@ PLAY_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg
 # The dev preset configures the tests too, so GoogleTest is part of its build.
 BUILD_PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev)
 # lintian checks the .deb in the packaging tests; x11-utils reads the
-# game's window class under xvfb.
-TEST_PACKAGES=(libbenchmark-dev xvfb xauth x11-utils desktop-file-utils appstream dpkg-dev file lintian)
+# game's window class under xvfb. MinGW-w64 and Wine build and run the
+# Qt-free parts for Windows; clang's libFuzzer runs the fuzz targets.
+TEST_PACKAGES=(libbenchmark-dev xvfb xauth x11-utils desktop-file-utils appstream dpkg-dev file lintian
+    g++-mingw-w64-x86-64 wine64 clang libclang-rt-14-dev)
