@@ -7,7 +7,6 @@
 #include "sim_test_support.h"
 #include "training_plan.h"
 
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -164,13 +163,6 @@ TEST(SummaryTest, ProgressGoesToStandardErrorOnlyWhenItIsATerminal)
 // The chart's format follows the name: SVG for .svg, PNG for anything else.
 TEST(ChartTest, DrawsPngOrSvgWithEveryMeetNamed)
 {
-    // What plovant-sim's main() makes for --chart: the fonts need it.
-    char program[] = "sim_tests";
-    char platformOption[] = "-platform";
-    char platformName[] = "offscreen";
-    char* argv[] = {program, platformOption, platformName, nullptr};
-    int argc = 3;
-    const QGuiApplication app(argc, argv);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string base = dir.path().toStdString();
