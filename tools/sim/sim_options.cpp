@@ -11,7 +11,8 @@
 #include <system_error>
 
 #ifdef _WIN32
-#include <filesystem>
+// Not <filesystem>: its std::quoted would be found for quoted() below.
+#include <sys/stat.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -203,8 +204,8 @@ std::optional<std::string> readPlanFile(const std::string& path, std::string& er
     }
     ::close(fd);
 #else
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    struct _stat64 info {};
+    if (::_stat64(path.c_str(), &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG) {
         error = "cannot read the file: not a regular file";
         return std::nullopt;
     }
