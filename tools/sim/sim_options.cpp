@@ -270,6 +270,9 @@ std::optional<std::vector<PlanLine>> parsePlan(std::istream& in, std::string& er
         // Editors that save "UTF-8 with BOM" start the file with U+FEFF.
         if (lineNumber == 1 && content.substr(0, 3) == "\xef\xbb\xbf")
             content.remove_prefix(3);
+        // A CRLF file's carriage return ends the line; it is not part of it.
+        if (!content.empty() && content.back() == '\r')
+            content.remove_suffix(1);
         if (content.size() > kMaxPlanLineBytes) {
             error = "line " + std::to_string(lineNumber) + ": longer than " + std::to_string(kMaxPlanLineBytes) + " bytes";
             return std::nullopt;
