@@ -2,7 +2,8 @@
 # summaries to the byte, and traces equal to the Linux program's (whose
 # traces the trace tests replay through the core), with plan files saved
 # with LF and with CRLF line ends. Without Qt, --chart says what it needs.
-#   cmake -DSIM=plovant-sim.exe -DEMULATOR=wine64 -DGOLDEN_DIR=... -DNATIVE_SIM=... -DWORK_DIR=... -P sim_under_wine.cmake
+#   cmake -DSIM=plovant-sim.exe -DEMULATOR=wine64 -DGOLDEN_DIR=... -DNATIVE_SIM=...
+#         -DWORK_DIR=... -P sim_under_wine.cmake
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(failures "")
