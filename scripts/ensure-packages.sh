@@ -41,4 +41,7 @@ BUILD_PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev)
 BENCH_PACKAGES=(libbenchmark-dev libxcb-damage0-dev)
 # lintian checks the .deb in the packaging tests; x11-utils reads the
 # game's window class under xvfb. The test command builds the benchmarks too.
-TEST_PACKAGES=("${BENCH_PACKAGES[@]}" xvfb xauth x11-utils desktop-file-utils appstream dpkg-dev file lintian)
+# MinGW-w64 and Wine build and run the Qt-free parts for Windows; clang's
+# libFuzzer runs the fuzz targets.
+TEST_PACKAGES=("${BENCH_PACKAGES[@]}" xvfb xauth x11-utils desktop-file-utils appstream dpkg-dev file lintian
+    g++-mingw-w64-x86-64 wine64 clang libclang-rt-14-dev)

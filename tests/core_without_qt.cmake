@@ -17,7 +17,7 @@ endfunction()
 
 run_step("configuring" ${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}" ${generator_args}
     -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON)
-if(NOT step_output MATCHES "Without Qt: building the core and its tests only")
+if(NOT step_output MATCHES "Without Qt: building the core, plovant-sim without its chart")
     message(FATAL_ERROR "the configure without Qt did not say what it left out:\n${step_output}")
 endif()
 run_step("building" ${CMAKE_COMMAND} --build "${WORK_DIR}")

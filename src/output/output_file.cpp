@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <system_error>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,6 +75,19 @@ std::FILE* openInPlace(const std::string& path, int& error)
         error = errno;
     return file;
 }
+
+// Whether another program holds the file open without leave to delete it,
+// which is what keeps Windows from renaming over it.
+bool inUseElsewhere(const fs::path& path)
+{
+    const HANDLE handle = ::CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(handle);
+        return false;
+    }
+    return ::GetLastError() == ERROR_SHARING_VIOLATION;
+}
 #endif
 
 } // namespace
@@ -115,11 +130,16 @@ std::unique_ptr<OutputFile> OutputFile::open(const std::string& path, std::strin
             target = resolved;
     }
     file->target_ = target;
-#ifndef _WIN32
     // The rename would replace a file its owner made read-only; writing over
     // it in place would be refused, and so is this.
+#ifndef _WIN32
     if (fs::exists(status) && ::access(target.c_str(), W_OK) != 0) {
         error = systemReason(errno);
+        return nullptr;
+    }
+#else
+    if (fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none) {
+        error = systemReason(EACCES);
         return nullptr;
     }
 #endif
@@ -227,6 +247,10 @@ bool OutputFile::commit(std::string& error)
         fs::rename(temp_, target_, ec);
         if (ec) {
             error = ec.message();
+#ifdef _WIN32
+            if (inUseElsewhere(target_))
+                error = "it is open in another program, and Windows replaces no file in use: close it and try again";
+#endif
             return false;
         }
     }

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -13,13 +12,15 @@ namespace plovant {
 // A file that is written whole or not at all. The bytes go to a new file in
 // the target's folder, which commit() renames over the target, so an
 // existing file is either replaced by the complete new one or left as it
-// was, whatever fails. A target that is not a
-// regular file (a terminal, a pipe, /dev/null) cannot be replaced and is
-// written in place. Every write is checked; the first failure is kept. (A
-// run killed part way leaves its hidden new file behind, never a cut target.)
+// was, whatever fails. A target that is not a regular file (a terminal, a
+// pipe, /dev/null) cannot be replaced and is written in place. Every write
+// is checked; the first failure is kept. (A run killed part way leaves its
+// hidden new file behind, never a cut target.) On Windows a target that
+// another program holds open is not replaced, and commit() says so.
 //
 // File names are the bytes given, never decoded and re-encoded, so a name
-// that is not valid UTF-8 is written under that very name.
+// that is not valid UTF-8 is written under that very name (on Linux; on
+// Windows names are wide, and the bytes are read in the system's code page).
 class OutputFile {
 public:
     // Creates the new file for `path`. Nothing is written to `path` itself

@@ -153,6 +153,15 @@ TEST_P(OutputFaultTest, FailsWithOneLineAndLeavesEveryFileAsItWas)
         return mounted->mounted();
     };
     std::string& faulty = row.output == Output::Trace ? trace : chart;
+    // Root is let through a read-only file or folder: those rows run the
+    // program as an unprivileged user, who owns the scratch folder's files.
+    bool unprivileged = false;
+    const auto handOverToUnprivilegedUser = [&] {
+        unprivileged = true;
+        for (const std::string& name : {std::string(), std::string("plan.txt"), std::string("trace.jsonl"),
+                                        std::string("chart.svg"), std::string("small")})
+            ASSERT_EQ(::chown(scratch.path(name).c_str(), kUnprivilegedUser, kUnprivilegedGroup), 0) << name;
+    };
 
     switch (row.fault) {
     case Fault::DeviceFull:
@@ -177,7 +186,7 @@ TEST_P(OutputFaultTest, FailsWithOneLineAndLeavesEveryFileAsItWas)
         break;
     case Fault::ReadOnlyFile:
         if (::geteuid() == 0)
-            GTEST_SKIP() << "root writes over a read-only file";
+            handOverToUnprivilegedUser();
         fs::permissions(faulty, fs::perms::owner_read);
         break;
     case Fault::UnwritableFolder: {
@@ -185,11 +194,11 @@ TEST_P(OutputFaultTest, FailsWithOneLineAndLeavesEveryFileAsItWas)
         if (mountSmall("64k")) {
             writeWholeFile(faulty, "an earlier file in a folder that cannot be written\n");
             ASSERT_TRUE(remountReadOnly(small)) << std::strerror(errno);
-        } else if (::geteuid() != 0) {
-            writeWholeFile(faulty, "an earlier file in a folder that cannot be written\n");
-            fs::permissions(small, fs::perms::owner_read | fs::perms::owner_exec);
         } else {
-            GTEST_SKIP() << mounted->why() << ", and root writes into any folder";
+            writeWholeFile(faulty, "an earlier file in a folder that cannot be written\n");
+            if (::geteuid() == 0)
+                handOverToUnprivilegedUser();
+            fs::permissions(small, fs::perms::owner_read | fs::perms::owner_exec);
         }
         break;
     }
@@ -241,6 +250,8 @@ TEST_P(OutputFaultTest, FailsWithOneLineAndLeavesEveryFileAsItWas)
         setup.args.insert(setup.args.end(), {"--trace", trace});
     if (row.output != Output::Summary)
         setup.args.insert(setup.args.end(), {"--chart", chart});
+    if (unprivileged)
+        setup.args = asUnprivilegedUser(setup.args);
     const std::vector<std::string> folders = {scratch.path(""), small};
     const auto before = snapshot(folders);
 
@@ -381,6 +392,57 @@ const InputFault kInputFaults[] = {
 INSTANTIATE_TEST_SUITE_P(Plans, InputFaultTest, testing::ValuesIn(kInputFaults),
                          [](const testing::TestParamInfo<InputFault>& row) { return std::string(row.param.name); });
 
+// A plan right at each bound is read: the bounds refuse only what is past them.
+struct PlanAtABound {
+    const char* name;
+    std::string text;
+};
+
+void PrintTo(const PlanAtABound& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class PlanAtABoundTest : public testing::TestWithParam<PlanAtABound> {};
+
+TEST_P(PlanAtABoundTest, IsReadAndPlayed)
+{
+    Scratch scratch;
+    const std::string plan = scratch.path("plan.txt");
+    writeWholeFile(plan, GetParam().text);
+    const SimRun run = runSimWith({"--seed", "7", "--plan", plan});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("(1 lines)"), std::string::npos) << run.out.substr(0, 200);
+}
+
+// "1/1/2 1 #" and a comment of `length` bytes in all, with the line end.
+std::string lineOf(std::size_t length, const std::string& end)
+{
+    const std::string start = "1/1/2 1 #";
+    return start + std::string(length - start.size(), 'x') + end;
+}
+
+// The plan's one line, then comment lines up to exactly `size` bytes.
+std::string planOfSize(std::size_t size)
+{
+    std::string text = "1/1/2 1\n";
+    const std::string comment = "# a comment that fills the plan up to its bound, line after line\n";
+    while (text.size() + comment.size() <= size)
+        text += comment;
+    text += "#" + std::string(size - text.size() - 2, 'x') + "\n";
+    return text;
+}
+
+const PlanAtABound kPlansAtABound[] = {
+    {"exactly_one_mebibyte", planOfSize(kMaxPlanBytes)},
+    {"line_of_exactly_4096_bytes", lineOf(kMaxPlanLineBytes, "\n")},
+    {"line_of_exactly_4096_bytes_ended_by_crlf", lineOf(kMaxPlanLineBytes, "\r\n")},
+    {"last_line_of_exactly_4096_bytes_without_an_end", lineOf(kMaxPlanLineBytes, "")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Plans, PlanAtABoundTest, testing::ValuesIn(kPlansAtABound),
+                         [](const testing::TestParamInfo<PlanAtABound>& row) { return std::string(row.param.name); });
+
 // An editor's "UTF-8 with BOM" gives the same plan as plain UTF-8.
 TEST(InputTest, PlanWithAByteOrderMarkIsThePlanWithout)
 {
@@ -479,15 +541,13 @@ TEST_P(ThreadRefusedTest, CareersAreStillAllPlayedWithTheSameSummary)
 INSTANTIATE_TEST_SUITE_P(Threads, ThreadRefusedTest, testing::Values(0u, 1u, 3u),
                          [](const testing::TestParamInfo<unsigned>& row) { return "after_" + std::to_string(row.param); });
 
-// The same under a real process limit, where the system enforces one: root
-// is not held to RLIMIT_NPROC, so there the in-process rows above stand alone.
+// The same under a real process limit, which the system enforces: root is
+// not held to RLIMIT_NPROC, so root runs it as an unprivileged user.
 TEST(ThreadLimitTest, UnderAProcessLimitTheCareersAreStillPlayed)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root is not held to a process limit";
-    if (!fs::exists("/usr/bin/prlimit"))
-        GTEST_SKIP() << "no prlimit here";
     ProcessSetup setup({"/usr/bin/prlimit", "--nproc=1", kSim, "--seed", "900", "--careers", "100"});
+    if (::geteuid() == 0)
+        setup.args = asUnprivilegedUser(setup.args);
     // LeakSanitizer's check at the exit needs a thread of its own, which the
     // limit refuses too.
     setup.environment = {{"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"}};

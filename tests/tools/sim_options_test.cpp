@@ -111,6 +111,8 @@ const BadInput kBadInputs[] = {
     {"trace_without_name", {"--trace="}, nullptr, "--trace needs a file name"},
     {"trace_unwritable", {"--trace", "@DIR/no/such/folder/t.jsonl"}, nullptr, "cannot write the file"},
     {"chart_unwritable", {"--chart", "@DIR/no/such/folder/c.svg"}, nullptr, "cannot write the file"},
+    {"one_new_file_spelled_two_ways", {"--trace", "@DIR/./out.json", "--chart", "@DIR/out.json"}, nullptr,
+     "are the same file"},
     {"chart_unwritable_after_a_trace", {"--trace", "@DIR/t.jsonl", "--chart", "@DIR/no/such/folder/c.png"}, nullptr,
      "--chart"},
     {"help_with_a_value", {"--help=all"}, nullptr, "--help takes no value"},
@@ -236,6 +238,12 @@ const Shown kShownTexts[] = {
     {"byte_order_mark", "\xef\xbb\xbf" "1/1/2", "\\xef\\xbb\\xbf1/1/2"},
     {"right_to_left_override", "txt.\xe2\x80\xae" "exe", "txt.\\xe2\\x80\\xaeexe"},
     {"zero_width_space", "a\xe2\x80\x8b" "b", "a\\xe2\\x80\\x8bb"},
+    {"right_to_left_mark", "a\xe2\x80\x8f" "b", "a\\xe2\\x80\\x8fb"},
+    {"hyphen_after_the_marks_shown_as_it_is", "a\xe2\x80\x90" "b", "a\xe2\x80\x90" "b"},
+    {"left_to_right_embedding", "a\xe2\x80\xaa" "b", "a\\xe2\\x80\\xaab"},
+    {"narrow_no_break_space_after_the_overrides_shown_as_it_is", "a\xe2\x80\xaf" "b", "a\xe2\x80\xaf" "b"},
+    {"word_joiner", "a\xe2\x81\xa0" "b", "a\\xe2\\x81\\xa0b"},
+    {"pop_directional_isolate", "a\xe2\x81\xa9" "b", "a\\xe2\\x81\\xa9b"},
     {"nul", std::string("a\0b", 3), "a\\x00b"},
 };
 

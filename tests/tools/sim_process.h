@@ -47,6 +47,19 @@ struct ProcessResult {
     std::string err;
 };
 
+// The user a test runs the program as where root would be let through what
+// a user is refused (a read-only file, a process limit): nobody.
+inline constexpr uid_t kUnprivilegedUser = 65534;
+inline constexpr gid_t kUnprivilegedGroup = 65534;
+
+// `args` run as kUnprivilegedUser, through util-linux's setpriv.
+inline std::vector<std::string> asUnprivilegedUser(std::vector<std::string> args)
+{
+    args.insert(args.begin(), {"/usr/bin/setpriv", "--reuid=" + std::to_string(kUnprivilegedUser),
+                               "--regid=" + std::to_string(kUnprivilegedGroup), "--clear-groups", "--"});
+    return args;
+}
+
 inline ProcessResult runProcess(const ProcessSetup& setup)
 {
     ProcessResult result;

@@ -9,7 +9,11 @@
 #include <thread>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sched.h>
+#endif
 
 namespace plovant::sim {
 
@@ -21,11 +25,23 @@ constexpr std::uint64_t kSeedsPerBlock = 32;
 
 unsigned usableCpuCount()
 {
+#ifdef _WIN32
+    DWORD_PTR process = 0;
+    DWORD_PTR system = 0;
+    if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) != 0 && process != 0) {
+        unsigned count = 0;
+        for (; process != 0; process &= process - 1)
+            ++count;
+        return count;
+    }
+#else
     cpu_set_t cpus;
     CPU_ZERO(&cpus);
     if (sched_getaffinity(0, sizeof cpus, &cpus) == 0 && CPU_COUNT(&cpus) > 0)
         return static_cast<unsigned>(CPU_COUNT(&cpus));
-    // A mask larger than cpu_set_t holds (over 1024 CPUs): the machine's count.
+#endif
+    // A mask larger than the system's set holds (over 1024 CPUs, or more
+    // than one processor group): the machine's count.
     return std::max(1u, std::thread::hardware_concurrency());
 }
 

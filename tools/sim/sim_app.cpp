@@ -141,6 +141,8 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return writeStandardOutput(out, err, helpText());
     if (options.version)
         return writeStandardOutput(out, err, versionText());
+    if (!options.chartPath.empty() && !chartsCanBeDrawn())
+        return badInput(err, "--chart needs the Qt build of plovant-sim; this one was built without Qt");
 
     std::vector<Output> outputs;
     if (!options.tracePath.empty())

@@ -11,7 +11,8 @@
 #include <system_error>
 
 #ifdef _WIN32
-#include <filesystem>
+// Not <filesystem>: its std::quoted would be found for quoted() below.
+#include <sys/stat.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -204,8 +205,8 @@ std::optional<std::string> readPlanFile(const std::string& path, std::string& er
     }
     ::close(fd);
 #else
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    struct _stat64 info {};
+    if (::_stat64(path.c_str(), &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG) {
         error = "cannot read the file: not a regular file";
         return std::nullopt;
     }
@@ -270,6 +271,9 @@ std::optional<std::vector<PlanLine>> parsePlan(std::istream& in, std::string& er
         // Editors that save "UTF-8 with BOM" start the file with U+FEFF.
         if (lineNumber == 1 && content.substr(0, 3) == "\xef\xbb\xbf")
             content.remove_prefix(3);
+        // A CRLF file's carriage return ends the line; it is not part of it.
+        if (!content.empty() && content.back() == '\r')
+            content.remove_suffix(1);
         if (content.size() > kMaxPlanLineBytes) {
             error = "line " + std::to_string(lineNumber) + ": longer than " + std::to_string(kMaxPlanLineBytes) + " bytes";
             return std::nullopt;

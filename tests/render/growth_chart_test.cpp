@@ -1,0 +1,121 @@
+// Where the growth chart draws what it draws, read back from its SVG and
+// held to the numbers: the chart's own axis labels give the scale, so a
+// line put on the wrong axis or at the wrong value is seen.
+
+#include "growth_chart.h"
+
+#include <QGuiApplication>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace plovant::test {
+namespace {
+
+// The fatigue series' colour: its line, its axis labels and its warning.
+const QString kFatigueColour = QStringLiteral("#c82a2a");
+
+struct DrawnChart {
+    std::map<int, double> fatigueLabelY; // value on the right axis -> baseline y
+    std::map<int, double> statsLabelY;   // value on the left axis -> baseline y
+    std::vector<std::vector<QPointF>> dashedFatigueLines;
+};
+
+std::vector<QPointF> pointsOf(const QString& text)
+{
+    std::vector<QPointF> points;
+    for (const QString& pair : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList xy = pair.split(QLatin1Char(','));
+        if (xy.size() == 2)
+            points.emplace_back(xy[0].toDouble(), xy[1].toDouble());
+    }
+    return points;
+}
+
+DrawnChart readChart(const QByteArray& svg)
+{
+    DrawnChart chart;
+    QXmlStreamReader xml(svg);
+    QString groupStroke;
+    bool groupDashed = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == QLatin1String("g")) {
+            groupStroke = attributes.value(QLatin1String("stroke")).toString();
+            groupDashed = attributes.hasAttribute(QLatin1String("stroke-dasharray"));
+        } else if (xml.name() == QLatin1String("polyline") && groupDashed && groupStroke == kFatigueColour) {
+            chart.dashedFatigueLines.push_back(pointsOf(attributes.value(QLatin1String("points")).toString()));
+        } else if (xml.name() == QLatin1String("text")) {
+            const QString fill = attributes.value(QLatin1String("fill")).toString();
+            const double x = attributes.value(QLatin1String("x")).toDouble();
+            const double y = attributes.value(QLatin1String("y")).toDouble();
+            bool isNumber = false;
+            const int value = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed().toInt(&isNumber);
+            if (!isNumber)
+                continue;
+            // The right axis is the fatigue's, in its colour; the left the stats', in black.
+            if (fill == kFatigueColour)
+                chart.fatigueLabelY[value] = y;
+            else if (x < kGrowthChartSize.width() / 2)
+                chart.statsLabelY[value] = y;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return chart;
+}
+
+// The y of `value` on an axis, from two of its labels (both a label's
+// baseline, so the text's offset cancels out).
+double yOn(const std::map<int, double>& labels, int from, int to, double value)
+{
+    const double y0 = labels.at(from);
+    const double y1 = labels.at(to);
+    return y0 + (value - from) / (to - from) * (y1 - y0);
+}
+
+TEST(GrowthChartTest, FatigueWarningLineIsAt8000OnTheFatigueAxis)
+{
+    CareerHistory history;
+    const DrawnChart chart = readChart(growthChartSvg(history, QStringLiteral("t")));
+    // An empty career: stats from 0 to 20000, fatigue from 0 to 10000.
+    ASSERT_TRUE(chart.fatigueLabelY.count(0) && chart.fatigueLabelY.count(10000));
+    ASSERT_TRUE(chart.statsLabelY.count(0) && chart.statsLabelY.count(20000));
+    const double labelOffset = 5; // a label's baseline below the value it marks
+    const double expected = yOn(chart.fatigueLabelY, 0, 10000, 8000) - labelOffset;
+    std::optional<std::vector<QPointF>> warning;
+    for (const std::vector<QPointF>& line : chart.dashedFatigueLines) {
+        // The legend's sample is a short dash; the warning crosses the plot.
+        if (line.size() == 2 && line[1].x() - line[0].x() > kGrowthChartSize.width() / 2)
+            warning = line;
+    }
+    ASSERT_TRUE(warning) << "no dashed line across the plot in the fatigue's colour";
+    EXPECT_DOUBLE_EQ((*warning)[0].y(), (*warning)[1].y()) << "level";
+    EXPECT_NEAR((*warning)[0].y(), expected, 0.5);
+    EXPECT_GT(std::abs((*warning)[0].y() - (yOn(chart.statsLabelY, 0, 20000, 8000) - labelOffset)), 50)
+        << "not at 8000 on the stats' axis";
+    // The label "8000" of the fatigue axis's own steps sits on the same line.
+    if (chart.fatigueLabelY.count(8000)) {
+        EXPECT_NEAR(chart.fatigueLabelY.at(8000) - labelOffset, (*warning)[0].y(), 0.5);
+    }
+}
+
+} // namespace
+} // namespace plovant::test
+
+int main(int argc, char* argv[])
+{
+    testing::InitGoogleTest(&argc, argv);
+    char platformOption[] = "-platform";
+    char platformName[] = "offscreen";
+    char* qtArgv[] = {argv[0], platformOption, platformName, nullptr};
+    int qtArgc = 3;
+    const QGuiApplication app(qtArgc, qtArgv);
+    return RUN_ALL_TESTS();
+}
