@@ -31,9 +31,9 @@ ensure_packages() {
 }
 
 # What building and playing the game needs.
-PLAY_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev fonts-ipafont-gothic)
+PLAY_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev fonts-ipafont-gothic nlohmann-json3-dev)
 # The dev preset configures the tests too, so GoogleTest is part of its build.
 BUILD_PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev)
 # lintian checks the .deb in the packaging tests; x11-utils reads the
 # game's window class under xvfb.
-TEST_PACKAGES=(libbenchmark-dev xvfb xauth x11-utils desktop-file-utils appstream dpkg-dev file lintian)
+TEST_PACKAGES=(libbenchmark-dev xvfb xauth x11-utils desktop-file-utils appstream dpkg-dev file lintian shared-mime-info xdg-utils)
