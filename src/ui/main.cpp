@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
     setUpApplication();
     QApplication::setApplicationVersion(QStringLiteral(PLOVANT_VERSION));
 
-    // The game takes no options of its own; --help and --version answer and
+    // A saved career's file is the one argument; --help and --version answer and
     // exit before any window exists, and anything else is refused by the
     // parser with its message and a failing status.
     QCommandLineParser parser;
@@ -52,10 +52,15 @@ int main(int argc, char* argv[])
             .arg(QApplication::applicationVersion()));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A saved career (.plovant) to go on with."),
+                                 QStringLiteral("[FILE]"));
     parser.process(app);
 
     plovant::ClockRandomSource random;
     GameStart game(random);
     game.mainWindow().show();
+    // A file that cannot be opened is told; the fresh career stays.
+    if (!parser.positionalArguments().isEmpty())
+        game.files().openFile(parser.positionalArguments().constFirst());
     return QApplication::exec();
 }
