@@ -36,4 +36,4 @@ PLAY_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg
 BUILD_PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev)
 # lintian checks the .deb in the packaging tests; x11-utils reads the
 # game's window class under xvfb.
-TEST_PACKAGES=(libbenchmark-dev xvfb xauth x11-utils desktop-file-utils appstream dpkg-dev file lintian shared-mime-info xdg-utils)
+TEST_PACKAGES=(libbenchmark-dev xvfb xauth x11-utils desktop-file-utils appstream dpkg-dev file lintian shared-mime-info xdg-utils libglib2.0-bin)
