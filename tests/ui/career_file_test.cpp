@@ -213,6 +213,10 @@ void CareerFileTest::opensWhatTheSimulatorSaved()
     QVERIFY(read.saved.has_value());
     QVERIFY(!read.saved->simulator.has_value());
     QVERIFY(read.saved->career == game.form().career());
+    // And the simulator goes on with the game's file to the end.
+    std::ostringstream summary;
+    QCOMPARE(plovant::sim::runSim({"--seed", "3", "--json", "--from", path.toStdString()}, summary, err, false), 0);
+    QVERIFY(summary.str().find("\"epilogue\"") != std::string::npos);
 }
 
 void CareerFileTest::titleShowsTheFileAndItsUnsavedMark()
