@@ -31,9 +31,10 @@ ensure_packages() {
 }
 
 # What building and playing the game needs; Qt's own dialogs and buttons
-# speak Japanese through qt6-translations-l10n.
+# speak Japanese through qt6-translations-l10n, and career files are read
+# and written with nlohmann's JSON.
 PLAY_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev fonts-ipafont-gothic
-               qt6-translations-l10n)
+               qt6-translations-l10n nlohmann-json3-dev)
 # The dev preset configures the tests too, so GoogleTest is part of its build.
 BUILD_PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev)
 # What the benchmarks build with: on X, start-up ends at the server's first
@@ -42,6 +43,7 @@ BENCH_PACKAGES=(libbenchmark-dev libxcb-damage0-dev)
 # lintian checks the .deb in the packaging tests; x11-utils reads the
 # game's window class under xvfb. The test command builds the benchmarks too.
 # MinGW-w64 and Wine build and run the Qt-free parts for Windows; clang's
-# libFuzzer runs the fuzz targets.
+# libFuzzer runs the fuzz targets. The career file's MIME type is resolved
+# with shared-mime-info and xdg-mime (through gio).
 TEST_PACKAGES=("${BENCH_PACKAGES[@]}" xvfb xauth x11-utils desktop-file-utils appstream dpkg-dev file lintian
-    g++-mingw-w64-x86-64 wine64 clang libclang-rt-14-dev)
+    g++-mingw-w64-x86-64 wine64 clang libclang-rt-14-dev shared-mime-info xdg-utils libglib2.0-bin)

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <limits>
+#include <sstream>
 
 namespace plovant {
 
@@ -18,6 +19,26 @@ std::int32_t drawBelow(std::mt19937& engine, std::int32_t n)
         value = static_cast<std::uint32_t>(engine());
     } while (value >= limit);
     return static_cast<std::int32_t>(value % range);
+}
+
+std::string engineState(const std::mt19937& engine)
+{
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << engine;
+    return out.str();
+}
+
+bool setEngineState(std::mt19937& engine, std::string_view text)
+{
+    std::istringstream in{std::string(text)};
+    in.imbue(std::locale::classic());
+    std::mt19937 read;
+    in >> read;
+    if (in.fail() || !(in >> std::ws).eof())
+        return false;
+    engine = read;
+    return true;
 }
 
 std::uint32_t clockSeed()

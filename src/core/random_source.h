@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
+#include <string_view>
 
 namespace plovant {
 
@@ -26,11 +28,22 @@ std::uint32_t clockSeed();
 // and a seed must give the same career everywhere.
 std::int32_t drawBelow(std::mt19937& engine, std::int32_t n);
 
+// A generator's state as text, and back; false (the engine unchanged) for a
+// text that is not a whole std::mt19937 state.
+std::string engineState(const std::mt19937& engine);
+bool setEngineState(std::mt19937& engine, std::string_view text);
+
 // A replayable source: seeded once, never reseeded by the clock.
 class SeededRandomSource : public RandomSource {
 public:
     explicit SeededRandomSource(std::uint32_t seed) : engine_(seed) {}
     std::int32_t R(std::int32_t n) override { return drawBelow(engine_, n); }
+
+    // The generator's state in std::mt19937's own text form, so that a run
+    // saved part way goes on with exactly the draws it would have made.
+    std::string state() const { return engineState(engine_); }
+    // False, with the state unchanged, when `text` is not such a state.
+    bool setState(std::string_view text) { return setEngineState(engine_, text); }
 
 private:
     std::mt19937 engine_;

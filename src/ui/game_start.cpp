@@ -20,6 +20,7 @@ GameStart::GameStart(plovant::RandomSource& random, int tickMs)
     , form1_(race_, random_)
     , meetRace_(race_, random_, &form1_, tickMs)
     , question_(askToGiveUpTheCareer)
+    , files_(form1_)
 {
     form1_.setMeetRace(meetRace_);
     QObject::connect(&form1_, &TForm1::newCareerRequested, &form1_, [this] { newCareer(); });
@@ -34,9 +35,14 @@ void GameStart::newCareer()
     if (changing_ || form1_.dayRunning())
         return;
     changing_ = true;
-    const bool goAhead = !form1_.careerUnderWay() || question_(form1_);
-    if (goAhead)
+    // A career with a file asks only about days not saved yet; one that was
+    // never saved asks whether to give it up, as it always has.
+    const bool goAhead = !files_.filePath().isEmpty() ? files_.mayGiveUpTheCareer()
+                                                      : !form1_.careerUnderWay() || question_(form1_);
+    if (goAhead) {
         form1_.beginNewCareer();
+        files_.forgetFile();
+    }
     changing_ = false;
 }
 

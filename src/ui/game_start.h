@@ -1,5 +1,6 @@
 #pragma once
 
+#include "career_file_commands.h"
 #include "main_window.h"
 #include "race_window.h"
 #include "random_source.h"
@@ -41,12 +42,16 @@ public:
     // Replaces the Japanese yes/no question (tests answer it themselves).
     void setNewCareerQuestion(Question question) { question_ = std::move(question); }
 
+    // 開く, 保存 and 名前を付けて保存, and the file the career has, if any.
+    CareerFileCommands& files() { return files_; }
+
 private:
     plovant::RandomSource& random_;
     SharedRace race_;
     TForm1 form1_;
     WindowMeetRace meetRace_;
     Question question_;
+    CareerFileCommands files_;
     bool changing_ = false;
 };
 

@@ -23,7 +23,7 @@ bool onlyPrints(int argc, char* argv[])
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     return !parser.parse(arguments) || parser.isSet(help) || parser.isSet(version) ||
-           parser.isSet(QStringLiteral("help-all"));
+           parser.isSet(QStringLiteral("help-all")) || parser.positionalArguments().size() > 1;
 }
 
 } // namespace
@@ -49,17 +49,23 @@ int main(int argc, char* argv[])
     setUpApplication();
     QApplication::setApplicationVersion(QStringLiteral(PLOVANT_VERSION));
 
-    // The game takes no options of its own; --help and --version answer and
-    // exit before any window exists, and anything else is refused with one
-    // line and status 2, as plovant-sim refuses a bad command line.
+    // A saved career's file is the one argument; --help and --version answer
+    // and exit before any window exists, and anything else is refused with
+    // one line and status 2, as plovant-sim refuses a bad command line.
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("PLOVANT %1: coach a swimmer through a ten-year career of training and races.")
             .arg(QApplication::applicationVersion()));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A saved career (.plovant) to go on with."),
+                                 QStringLiteral("[FILE]"));
     if (!parser.parse(QApplication::arguments())) {
         std::fprintf(stderr, "plovant: %s (see --help)\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (parser.positionalArguments().size() > 1) {
+        std::fprintf(stderr, "plovant: one career file at most (see --help)\n");
         return 2;
     }
     parser.process(app);
@@ -75,5 +81,8 @@ int main(int argc, char* argv[])
     plovant::ClockRandomSource random;
     GameStart game(random);
     game.mainWindow().show();
+    // A file that cannot be opened is told; the fresh career stays.
+    if (!parser.positionalArguments().isEmpty())
+        game.files().openFile(parser.positionalArguments().constFirst());
     return QApplication::exec();
 }

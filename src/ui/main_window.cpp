@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -228,15 +229,7 @@ void TForm1::createGameMenu()
     gameMenu_->setFont(gameFont());
     gameMenu_->menuAction()->setObjectName(QStringLiteral("GameMenuAction"));
     const auto addCommand = [this](const char* name, const QString& text, const QString& spoken, QKeySequence keys) {
-        QAction* action = gameMenu_->addAction(text);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(keys);
-        // Also from the record window; a modal race still holds them back.
-        action->setShortcutContext(Qt::ApplicationShortcut);
-        // Menu items are read by their text; the hint repeats it without the mnemonic.
-        action->setToolTip(spoken);
-        action->setStatusTip(spoken);
-        return action;
+        return addGameCommand(name, text, spoken, keys);
     };
     QAction* newCareer = addCommand("NewCareer", QStringLiteral("新しいキャリア(&N)"), QStringLiteral("新しいキャリア"),
                                     QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -244,9 +237,56 @@ void TForm1::createGameMenu()
     QAction* record = addCommand("ShowRecord", QStringLiteral("成長の記録(&R)"), QStringLiteral("成長の記録"),
                                  QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(record, &QAction::triggered, this, &TForm1::showRecordWindow);
+    createFileCommands();
     gameMenu_->addSeparator();
     QAction* quit = addCommand("Quit", QStringLiteral("終了(&X)"), QStringLiteral("終了"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(quit, &QAction::triggered, this, &QWidget::close);
+}
+
+QAction* TForm1::addGameCommand(const char* name, const QString& text, const QString& spoken, QKeySequence keys)
+{
+    QAction* action = gameMenu_->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    // Also from the record window; a modal race still holds them back.
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    // Menu items are read by their text; the hint repeats it without the mnemonic.
+    action->setToolTip(spoken);
+    action->setStatusTip(spoken);
+    return action;
+}
+
+void TForm1::createFileCommands()
+{
+    gameMenu_->addSeparator();
+    QAction* open = addGameCommand("OpenCareer", QStringLiteral("開く(&O)…"), QStringLiteral("開く"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(open, &QAction::triggered, this, &TForm1::openRequested);
+    QAction* save = addGameCommand("SaveCareer", QStringLiteral("保存(&S)"), QStringLiteral("保存"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(save, &QAction::triggered, this, &TForm1::saveRequested);
+    QAction* saveAs = addGameCommand("SaveCareerAs", QStringLiteral("名前を付けて保存(&V)…"), QStringLiteral("名前を付けて保存"),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(saveAs, &QAction::triggered, this, &TForm1::saveAsRequested);
+}
+
+void TForm1::showOpenedCareer(const plovant::Career& career, const plovant::TrainingSelection& boxes)
+{
+    career_ = career;
+    for (int item = 0; item < plovant::kTrainingItemCount; ++item)
+        checkBoxes_[item]->setChecked(boxes[item]);
+    N1->setEnabled(!career_.over());
+    showRecord();
+    emit historyChanged();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (closeGuard_ && !closeGuard_()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TForm1::keepOnScreen()

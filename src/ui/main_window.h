@@ -12,9 +12,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QAction;
+class QCloseEvent;
 class QCheckBox;
 class QLabel;
 class QMenu;
@@ -67,11 +69,23 @@ public:
     // "成長の記録", once opened (it is made on first use).
     RecordWindow* recordWindow() const;
 
+    // The boxes as the player has ticked them.
+    plovant::TrainingSelection trainingBoxes() const { return tickedItems(); }
+    // Shows a career opened from a file exactly as it was saved: the record,
+    // the boxes and the menu command on or, after the end, off.
+    void showOpenedCareer(const plovant::Career& career, const plovant::TrainingSelection& boxes);
+    // Asked before the window closes; false keeps it open.
+    void setCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
+
 signals:
     // 新しいキャリア was chosen; the start-up of the run decides and does it.
     void newCareerRequested();
     // A day, a meet or a new career is in the history.
     void historyChanged();
+    // 開く, 保存 and 名前を付けて保存 were chosen.
+    void openRequested();
+    void saveRequested();
+    void saveAsRequested();
 
 public slots:
     void N1Click();
@@ -80,6 +94,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Shows the record before the race window covers the main window, so the
@@ -113,6 +128,8 @@ private:
 
     void createControls();
     void createGameMenu();
+    QAction* addGameCommand(const char* name, const QString& text, const QString& spoken, QKeySequence keys);
+    void createFileCommands();
     void keepOnScreen();
     void FormCreate();
     void showRecord();
@@ -135,6 +152,7 @@ private:
     bool dayRunning_ = false;
     bool raceRan_ = false;
     bool placedWhenShown_ = false;
+    std::function<bool()> closeGuard_;
 
     QPointer<RecordWindow> recordWindow_;
 

@@ -17,6 +17,7 @@ cases=(
     "offscreen|--help|0|stdout|has|--version"
     "offscreen|--help|0|stdout|has|PLOVANT $version"
     "offscreen|-h|0|stdout|has|--help"
+    "offscreen|--help|0|stdout|has|[FILE]"
     "offscreen|--help-all|0|stdout|has|--platform"
     "offscreen|--frobnicate|2|stderr|has|plovant: Unknown option 'frobnicate'. (see --help)"
     "offscreen|--version --frobnicate|2|stderr|has|Unknown option 'frobnicate'."

@@ -48,6 +48,9 @@ if [ -f "$desktop" ]; then
     [ "$(desktop_key Icon)" = "$app_id" ] || fail "desktop Icon is '$(desktop_key Icon)'"
     # Qt on X11 names the window's class after the application name, which
     # the game sets to PLOVANT; a dock matches its windows to the entry by it.
+    [ "$(desktop_key Exec)" = "plovant %f" ] || fail "desktop Exec '$(desktop_key Exec)' does not take a file"
+    [ "$(desktop_key MimeType)" = 'application/x-plovant-career;' ] || fail "desktop MimeType is '$(desktop_key MimeType)'"
+    [ -f "$prefix/share/mime/packages/$app_id.xml" ] || fail "no MIME type at share/mime/packages/$app_id.xml"
     [ "$(desktop_key StartupWMClass)" = PLOVANT ] || fail "desktop StartupWMClass is '$(desktop_key StartupWMClass)'"
 fi
 
@@ -60,6 +63,8 @@ if [ -f "$metainfo" ]; then
     for program in "${programs[@]}"; do
         grep -q "<binary>$program</binary>" "$metainfo" || fail "metainfo does not provide the $program binary"
     done
+    grep -q '<mediatype>application/x-plovant-career</mediatype>' "$metainfo" \
+        || fail "metainfo does not provide the career file's media type"
     # An empty rating claims the game has none of what OARS rates.
     grep -q '<content_attribute id="[a-z-]*">[a-z]*</content_attribute>' "$metainfo" \
         || fail "metainfo's content rating names no attribute"

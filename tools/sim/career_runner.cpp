@@ -39,6 +39,12 @@ void CareerRunner::start()
     career_.start(random_, &steps);
 }
 
+void CareerRunner::resume(const Career& career, std::vector<RaceRecord> races)
+{
+    career_ = career;
+    record_.races = std::move(races);
+}
+
 DayOutcome CareerRunner::playOneDay()
 {
     const TrainingSelection boxes = plan_.boxesFor(career_.athlete());

@@ -64,6 +64,9 @@ public:
     CareerRunner& operator=(const CareerRunner&) = delete;
 
     void start();
+    // Goes on with a career under way instead of starting one; `races` are
+    // those already raced, for the summary.
+    void resume(const Career& career, std::vector<RaceRecord> races);
     // One use of the menu command with the plan's boxes for the day.
     DayOutcome playOneDay();
     // Plays until the menu command is switched off.

@@ -1,6 +1,7 @@
 #include "sim_app.h"
 
 #include "career_chart.h"
+#include "career_file.h"
 #include "career_summary.h"
 #include "output_file.h"
 #include "plovant_version.h"
@@ -114,6 +115,72 @@ int writeStandardOutput(std::ostream& out, std::ostream& err, const std::string&
     return failed(err, "cannot write to standard output" + (reason != 0 ? ": " + systemReason(reason) : std::string()));
 }
 
+// The races the summary lists for a career saved part way: plovant-sim's
+// own files keep each race's ticks and rescue; a game's file keeps only the
+// places, so its continuation lists the races it runs itself.
+std::vector<RaceRecord> racesSaved(const careerfile::SavedCareer& saved)
+{
+    std::vector<RaceRecord> races;
+    if (!saved.simulator)
+        return races;
+    const std::vector<HistoryMeet>& meets = saved.career.history().meets();
+    for (std::size_t i = 0; i < meets.size(); ++i) {
+        const careerfile::SimulatorRace& race = saved.simulator->races[i];
+        races.push_back({meets[i].kind, meets[i].year, meets[i].place, race.ticks, race.rescued});
+    }
+    return races;
+}
+
+// The state of a run as a career file: what the main window would show, with
+// the boxes of the day just played, and the generators to go on with.
+std::string savedRunBytes(const CareerRunner& runner, std::uint32_t seed, const SeededRandomSource& random,
+                          const TrainingPlan& plan)
+{
+    careerfile::SavedCareer saved;
+    saved.career = runner.career();
+    for (std::size_t i = 0; i < saved.checkBoxes.size(); ++i)
+        saved.checkBoxes[i] = runner.athlete().menuFlags[i] == 1;
+    careerfile::SimulatorState state;
+    state.seed = seed;
+    state.gameGenerator = random.state();
+    if (const auto* randomPlan = dynamic_cast<const RandomPlan*>(&plan))
+        state.planGenerator = randomPlan->state();
+    for (const RaceRecord& race : runner.record().races)
+        state.races.push_back({race.ticks, race.rescued});
+    saved.simulator = std::move(state);
+    return careerfile::writeCareer(saved);
+}
+
+// One career: a new one from the seed, or the one of --from; with --save-at
+// its state is written to `saveFile` on the way.
+CareerRecord playSingleCareer(const SimOptions& options, TrainingPlan& plan, CareerObserver* observer, bool keepDays,
+                              OutputFile* saveFile)
+{
+    SeededRandomSource random(options.seed);
+    if (options.from && options.from->simulator) {
+        random.setState(options.from->simulator->gameGenerator);
+        auto* randomPlan = dynamic_cast<RandomPlan*>(&plan);
+        if (randomPlan != nullptr && options.from->simulator->planGenerator)
+            randomPlan->setState(*options.from->simulator->planGenerator);
+    }
+    CareerRunner runner(random, plan, observer, keepDays);
+    if (options.from)
+        runner.resume(options.from->career, racesSaved(*options.from));
+    else
+        runner.start();
+    bool saved = saveFile == nullptr;
+    while (!runner.career().over()) {
+        runner.playOneDay();
+        if (!saved && !(dateOf(runner.athlete()) < *options.saveAt)) {
+            saveFile->write(savedRunBytes(runner, options.seed, random, plan));
+            saved = true;
+        }
+    }
+    CareerRecord record = runner.takeRecord();
+    record.seed = options.seed;
+    return record;
+}
+
 } // namespace
 
 bool standardErrorIsTerminal()
@@ -149,6 +216,8 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         outputs.push_back({"--trace", options.tracePath});
     if (!options.chartPath.empty())
         outputs.push_back({"--chart", options.chartPath});
+    if (options.saveAt)
+        outputs.push_back({"--save-at", options.savePath});
     if (const auto shared = sharedFileError(options, outputs))
         return badInput(err, *shared);
 
@@ -168,6 +237,7 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     };
     const std::unique_ptr<OutputFile> traceFile = openOutput("--trace", options.tracePath);
     const std::unique_ptr<OutputFile> chartFile = openOutput("--chart", options.chartPath);
+    const std::unique_ptr<OutputFile> saveFile = openOutput("--save-at", options.savePath);
     if (!openError.empty())
         return badInput(err, openError);
 
@@ -183,7 +253,8 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
             traceStream = std::make_unique<std::ostream>(traceBuffer.get());
             writer = std::make_unique<TraceWriter>(*traceStream);
         }
-        const CareerRecord career = playCareer(options.seed, *careerPlan, writer.get(), chartFile != nullptr);
+        const CareerRecord career =
+            playSingleCareer(options, *careerPlan, writer.get(), chartFile != nullptr, saveFile.get());
         summary.add(career);
         if (chartFile) {
             const std::string title = "PLOVANT seed " + std::to_string(options.seed) + ", " + plan + ": " +
@@ -195,12 +266,14 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
         // Every file written out before any is put in place: a failure leaves
         // all the old files as they were.
-        for (const auto& [file, what] : {std::pair{traceFile.get(), "trace"}, std::pair{chartFile.get(), "chart"}}) {
+        const std::initializer_list<std::pair<OutputFile*, const char*>> files{
+            {traceFile.get(), "trace"}, {chartFile.get(), "chart"}, {saveFile.get(), "career file"}};
+        for (const auto& [file, what] : files) {
             std::string why;
             if (file != nullptr && !file->finish(why))
                 return failed(err, std::string("cannot write the ") + what + " to " + shownText(file->path()) + ": " + why);
         }
-        for (const auto& [file, what] : {std::pair{traceFile.get(), "trace"}, std::pair{chartFile.get(), "chart"}}) {
+        for (const auto& [file, what] : files) {
             std::string why;
             if (file != nullptr && !file->commit(why))
                 return failed(err, std::string("cannot put the ") + what + " in place as " + shownText(file->path()) + ": " +

@@ -116,7 +116,7 @@ std::optional<CalendarDay> parseDate(std::string_view text, std::string& error)
     return std::nullopt;
 }
 
-enum class OptionId { Help, Version, Seed, Train, Plan, RandomPlan, Careers, Jobs, Json, Trace, Chart };
+enum class OptionId { Help, Version, Seed, Train, Plan, RandomPlan, Careers, Jobs, Json, Trace, Chart, From, SaveAt };
 
 struct OptionEntry {
     OptionId id;
@@ -133,6 +133,8 @@ const std::map<std::string, OptionEntry, std::less<>>& optionTable()
         {"--careers", {OptionId::Careers, true}}, {"--json", {OptionId::Json, false}},
         {"--jobs", {OptionId::Jobs, true}},      {"-j", {OptionId::Jobs, true}},
         {"--trace", {OptionId::Trace, true}},    {"--chart", {OptionId::Chart, true}},
+        // Saved careers.
+        {"--from", {OptionId::From, true}},      {"--save-at", {OptionId::SaveAt, true}},
     };
     return table;
 }
@@ -229,6 +231,43 @@ std::optional<std::string> readPlanFile(const std::string& path, std::string& er
     }
 #endif
     return bytes;
+}
+
+// Saved careers play one career and go on from one career: a run of many
+// has no one state to save or to start from.
+std::optional<std::string> checkSavedCareerOptions(const SimOptions& options)
+{
+    if (options.careers > 1 && !options.fromPath.empty())
+        return "--from goes on with one career; it cannot be used with --careers above 1";
+    if (options.careers > 1 && options.saveAt)
+        return "--save-at saves one career; it cannot be used with --careers above 1";
+    return std::nullopt;
+}
+
+// Reads and checks the --from file. A file of plovant-sim's own holds its
+// generator, seeded from its seed: another --seed would not be that run.
+std::optional<std::string> readFromFile(SimOptions& options)
+{
+    if (options.fromPath.empty())
+        return std::nullopt;
+    const std::string name = "--from " + shownText(options.fromPath) + ": ";
+    std::string why;
+    const std::optional<std::string> bytes = careerfile::readFileBytes(options.fromPath, why);
+    if (!bytes)
+        return name + why;
+    careerfile::ReadResult read = careerfile::readCareer(*bytes);
+    if (!read.saved)
+        return name + read.refusal;
+    if (const auto& simulator = read.saved->simulator) {
+        if (options.seedGiven && options.seed != simulator->seed)
+            return name + "the file goes on from seed " + std::to_string(simulator->seed) + ", not from --seed " +
+                   std::to_string(options.seed);
+        options.seed = simulator->seed;
+    }
+    if (options.saveAt && read.saved->career.over())
+        return "--save-at: the career in " + shownText(options.fromPath) + " is over: no day is left to save after";
+    options.from = std::move(read.saved);
+    return std::nullopt;
 }
 
 } // namespace
@@ -420,8 +459,27 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, std::uint32_t c
             options.chartFormat = endsWithNoCase(*value, ".svg") ? ChartFormat::Svg : ChartFormat::Png;
             options.chartPath = *value;
             break;
+        // Saved careers: --from FILE, --save-at Y/M/D FILE (a date, then a file).
+        case OptionId::From:
+            if (value->empty())
+                return failure("--from needs a file name");
+            options.fromPath = *value;
+            break;
+        case OptionId::SaveAt: {
+            const auto date = parseDate(*value, why);
+            if (!date)
+                return failure("--save-at: " + why);
+            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0)
+                return failure("--save-at needs a date and a file name: --save-at YEAR/MONTH/DAY FILE");
+            options.saveAt = *date;
+            options.savePath = args[++i];
+            break;
+        }
         }
     }
+
+    if (const auto error = checkSavedCareerOptions(options))
+        return failure(*error);
 
     if (planOptions.size() > 1)
         return failure(planOptions[0] + " and " + planOptions[1] + " cannot be used together: choose one plan");
@@ -441,6 +499,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, std::uint32_t c
             return failure("--plan " + shownText(options.planFile) + ": " + why);
         options.planLines = std::move(*lines);
     }
+    if (const auto error = readFromFile(options))
+        return failure(*error);
     return ParsedOptions{options, {}};
 }
 
@@ -480,6 +540,12 @@ Options:
   --trace FILE     write the career step by step as JSON Lines (one career).
   --chart FILE     draw the career's stats, fatigue and meets day by day:
                    SVG when FILE ends in .svg, else PNG (one career).
+  --from FILE      go on with the career saved in FILE (by the game or by
+                   --save-at) to its end, with the plan given; one career.
+  --save-at Y/M/D FILE
+                   write a career file of the state after the first use
+                   that moves the calendar to Y/M/D or past it; the run
+                   goes on unchanged. One career.
   --version        show the version.
   -h, --help       show this text.
 
@@ -529,6 +595,13 @@ trace and chart are written to a new file in the same folder and renamed
 over FILE only when complete: an existing file is replaced whole or left as
 it was. The trace, chart, plan and standard output (when it is a file) must
 all be different files.
+
+Career files (--from, --save-at): the career as the game saves it, UTF-8
+JSON with "format": "plovant-career" and "version": 1 first. plovant-sim's
+own files add its generators' state, so a run continued from one gives,
+from that day on, the trace and summary of the run never interrupted; it
+then goes on from that file's seed (a different --seed is refused). A file
+the game saved has none: the run seeds as --seed says.
 
 Exit status: 0 after a run, 2 for bad options or files (nothing is run and
 nothing written), 1 if writing the trace, the chart or the summary failed

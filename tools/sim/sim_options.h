@@ -1,5 +1,6 @@
 #pragma once
 
+#include "career_file.h"
 #include "training_plan.h"
 
 #include <cstddef>
@@ -39,6 +40,13 @@ struct SimOptions {
     std::string tracePath;
     std::string chartPath;
     ChartFormat chartFormat = ChartFormat::Png;
+
+    // A career file to go on from (--from), read and checked with the options.
+    std::string fromPath;
+    std::optional<careerfile::SavedCareer> from;
+    // A career file of the state once the calendar reaches a date (--save-at).
+    std::optional<CalendarDay> saveAt;
+    std::string savePath;
 };
 
 // Either the options, or the one line that tells what is wrong with them.

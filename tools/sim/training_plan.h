@@ -3,11 +3,13 @@
 #include "athlete.h"
 #include "calendar.h"
 #include "day_advance.h"
+#include "random_source.h"
 
 #include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plovant::sim {
@@ -55,6 +57,10 @@ class RandomPlan final : public TrainingPlan {
 public:
     explicit RandomPlan(std::uint32_t seed);
     TrainingSelection boxesFor(const Athlete& athlete) override;
+
+    // The generator's state, for a career file that is to go on as this run would.
+    std::string state() const { return engineState(engine_); }
+    bool setState(std::string_view text) { return setEngineState(engine_, text); }
 
 private:
     std::mt19937 engine_;

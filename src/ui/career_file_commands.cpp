@@ -1,0 +1,221 @@
+#include "career_file_commands.h"
+
+#include "career_file.h"
+#include "main_window.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+
+#include <string>
+
+namespace {
+
+QString shownName(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+// Clears a flag when the dialog that set it is done, however it ends.
+class Busy {
+public:
+    explicit Busy(bool& flag) : flag_(flag) { flag_ = true; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+    ~Busy() { flag_ = false; }
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
+CareerFileCommands::CareerFileCommands(TForm1& form)
+    : form_(form), question_(askToSaveTheCareer), chooser_(chooseCareerFile), complaint_(complainAboutTheFile)
+{
+    QObject::connect(&form_, &TForm1::openRequested, &form_, [this] { open(); });
+    QObject::connect(&form_, &TForm1::saveRequested, &form_, [this] { save(); });
+    QObject::connect(&form_, &TForm1::saveAsRequested, &form_, [this] { saveAs(); });
+    QObject::connect(&form_, &TForm1::historyChanged, &form_, [this] { showTitle(); });
+    form_.setCloseGuard([this] { return busy_ ? false : mayGiveUpTheCareer(); });
+}
+
+void CareerFileCommands::open()
+{
+    // A trigger that reaches us inside a race's modal loop (a screen reader
+    // can trigger a menu item without its keys) or inside one of our own
+    // dialogs is not a command of its own.
+    if (busy_ || form_.dayRunning())
+        return;
+    const Busy busy(busy_);
+    if (!mayGiveUpTheCareer())
+        return;
+    const QString path = chooser_(form_, Dialog::Open, path_);
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void CareerFileCommands::save()
+{
+    if (busy_ || form_.dayRunning())
+        return;
+    if (path_.isEmpty()) {
+        saveAs();
+        return;
+    }
+    const Busy busy(busy_);
+    saveTo(path_);
+}
+
+void CareerFileCommands::saveAs()
+{
+    if (busy_ || form_.dayRunning())
+        return;
+    const Busy busy(busy_);
+    const QString path = chooser_(form_, Dialog::Save, path_);
+    if (!path.isEmpty())
+        saveTo(path);
+}
+
+bool CareerFileCommands::openFile(const QString& path)
+{
+    const QString title = QStringLiteral("開く");
+    const QString text = QStringLiteral("「%1」を開けませんでした。今のキャリアはそのままです。").arg(shownName(path));
+    std::string error;
+    const std::optional<std::string> bytes = plovant::careerfile::readFileBytes(QFile::encodeName(path).toStdString(), error);
+    if (!bytes) {
+        complaint_(form_, title, text, QString::fromStdString(error));
+        return false;
+    }
+    const plovant::careerfile::ReadResult read = plovant::careerfile::readCareer(*bytes);
+    if (!read.saved) {
+        complaint_(form_, title, text, QString::fromStdString(read.refusal));
+        return false;
+    }
+    // A file of plovant-sim's keeps its generators too; the game seeds from
+    // the clock at every race and has no use for them.
+    form_.showOpenedCareer(read.saved->career, read.saved->checkBoxes);
+    path_ = QFileInfo(path).absoluteFilePath();
+    saved_ = form_.career();
+    showTitle();
+    return true;
+}
+
+bool CareerFileCommands::saveTo(const QString& path)
+{
+    const plovant::careerfile::SavedCareer saved{form_.career(), form_.trainingBoxes(), std::nullopt};
+    const std::string bytes = plovant::careerfile::writeCareer(saved);
+    // Written to a new file beside the target and renamed over it only when
+    // complete: a full disk or a vanished folder leaves the old file whole.
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    written = written && file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+    const QString reason = file.errorString();
+    if (!written)
+        file.cancelWriting();
+    written = written && file.commit();
+    if (!written) {
+        complaint_(form_, QStringLiteral("保存"),
+                   QStringLiteral("「%1」に保存できませんでした。前からあるファイルはそのままです。").arg(shownName(path)),
+                   file.error() != QFileDevice::NoError ? file.errorString() : reason);
+        return false;
+    }
+    path_ = QFileInfo(path).absoluteFilePath();
+    saved_ = form_.career();
+    showTitle();
+    return true;
+}
+
+bool CareerFileCommands::mayGiveUpTheCareer()
+{
+    if (!hasUnsavedDays())
+        return true;
+    switch (question_(form_, shownName(path_))) {
+    case Answer::Save:
+        return saveTo(path_);
+    case Answer::DontSave:
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void CareerFileCommands::forgetFile()
+{
+    path_.clear();
+    saved_ = plovant::Career();
+    showTitle();
+}
+
+bool CareerFileCommands::hasUnsavedDays() const
+{
+    return !path_.isEmpty() && !(form_.career() == saved_);
+}
+
+void CareerFileCommands::showTitle()
+{
+    if (path_.isEmpty()) {
+        form_.setWindowFilePath(QString());
+        form_.setWindowTitle(QStringLiteral("PLOVANT"));
+        form_.setWindowModified(false);
+        return;
+    }
+    // An empty title lets the desktop's own "name[*] — PLOVANT" show the file.
+    form_.setWindowTitle(QString());
+    form_.setWindowFilePath(path_);
+    form_.setWindowModified(hasUnsavedDays());
+}
+
+CareerFileCommands::Answer askToSaveTheCareer(QWidget& parent, const QString& fileName)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("保存しますか?"),
+                    QStringLiteral("「%1」に保存していない日があります。保存しますか?").arg(fileName),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &parent);
+    box.setObjectName(QStringLiteral("saveQuestion"));
+    box.button(QMessageBox::Save)->setText(QStringLiteral("保存(&S)"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("保存しない(&N)"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return CareerFileCommands::Answer::Save;
+    case QMessageBox::Discard:
+        return CareerFileCommands::Answer::DontSave;
+    default:
+        return CareerFileCommands::Answer::Cancel;
+    }
+}
+
+QString chooseCareerFile(QWidget& parent, CareerFileCommands::Dialog dialog, const QString& current)
+{
+    const bool saving = dialog == CareerFileCommands::Dialog::Save;
+    QFileDialog chooser(&parent, saving ? QStringLiteral("名前を付けて保存") : QStringLiteral("開く"));
+    chooser.setObjectName(QStringLiteral("careerFileDialog"));
+    chooser.setNameFilter(QStringLiteral("PLOVANT のキャリア (*.plovant)"));
+    // A name typed without the extension gets it, before the overwrite question.
+    chooser.setDefaultSuffix(QStringLiteral("plovant"));
+    chooser.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    chooser.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!current.isEmpty()) {
+        chooser.setDirectory(QFileInfo(current).absolutePath());
+        if (saving)
+            chooser.selectFile(QFileInfo(current).fileName());
+    }
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return {};
+    return chooser.selectedFiles().constFirst();
+}
+
+void complainAboutTheFile(QWidget& parent, const QString& title, const QString& text, const QString& reason)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, &parent);
+    box.setObjectName(QStringLiteral("careerFileMessage"));
+    box.setInformativeText(reason);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.exec();
+}
