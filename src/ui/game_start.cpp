@@ -33,6 +33,8 @@ void GameStart::newCareer()
     // reaching us while a day (and its race) runs, is not a second career.
     if (changing_ || form1_.dayRunning())
         return;
+    // A run goes on behind no question.
+    form1_.stopRun();
     changing_ = true;
     const bool goAhead = !form1_.careerUnderWay() || question_(form1_);
     if (goAhead)

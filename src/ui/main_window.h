@@ -2,6 +2,7 @@
 
 #include "athlete.h"
 #include "career.h"
+#include "career_run.h"
 #include "career_history.h"
 #include "day_advance.h"
 #include "meets.h"
@@ -12,16 +13,20 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
 class QCheckBox;
+class QCloseEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
 class QShowEvent;
 class QWidget;
+class DayRun;
 class RecordWindow;
 class SharedRace;
 
@@ -67,6 +72,16 @@ public:
     // "成長の記録", once opened (it is made on first use).
     RecordWindow* recordWindow() const;
 
+    // A run of days (まとめて進行) is under way.
+    bool runGoesOn() const;
+    // Ends a run before its next day; anything that replaces the career
+    // calls it first. Nothing happens when no run goes on.
+    void stopRun();
+    // A modal window (a meet's race, a question, a file dialog) holds the
+    // main window: every command of the window then does nothing, however
+    // it is triggered (a click, a key, a screen reader's press).
+    bool commandsHeld() const;
+
 signals:
     // 新しいキャリア was chosen; the start-up of the run decides and does it.
     void newCareerRequested();
@@ -80,6 +95,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Shows the record before the race window covers the main window, so the
@@ -112,6 +128,16 @@ private:
 
     void createControls();
     void createGameMenu();
+    void createRunMenu();
+    void reachTheDaysCommandFromEveryWindow();
+    // Runs `command` when the action is triggered, unless commandsHeld().
+    template <typename Command>
+    void connectCommand(QAction* action, Command command);
+    void startRun(plovant::RunLength length);
+    void updateRunCommands();
+    // N1Click's work: one use of the day's command. None while a use is in
+    // progress.
+    std::optional<plovant::DayOutcome> playDayCommand();
     void keepOnScreen();
     void FormCreate();
     void showRecord();
@@ -128,6 +154,8 @@ private:
     WindowMeetRace windowMeetRace_;
     plovant::MeetRace* meetRace_;
     ShowingMeetRace showingMeetRace_{*this};
+    // After the career it plays, which it reads to its end.
+    std::unique_ptr<DayRun> dayRun_;
 
     // One use of the menu at a time, and a use that ran a modal race holds
     // the menu until what was posted during the race has been dropped.
@@ -140,6 +168,11 @@ private:
     QMenuBar* MainMenu1 = nullptr;
     QAction* N1 = nullptr;
     QMenu* gameMenu_ = nullptr;
+    QMenu* runMenu_ = nullptr;
+    QAction* weekRun_ = nullptr;
+    QAction* monthRun_ = nullptr;
+    QAction* eveRun_ = nullptr;
+    QAction* stopRun_ = nullptr;
     QLabel* Label1 = nullptr;
     NumberLabel Labelyear;
     NumberLabel Labelmonth;
