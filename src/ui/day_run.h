@@ -19,10 +19,11 @@ public:
     // One use of the day's command; none where it could not be used now.
     using PlayDay = std::function<std::optional<plovant::DayOutcome>()>;
 
-    // Between two days: short enough that a month takes well under half a
-    // second and the longest run to a meet's eve under three, long enough
-    // that each day is painted.
-    static constexpr int kDayIntervalMs = 1;
+    // Between two days, each of which takes a fraction of a millisecond:
+    // a month goes by in under a tenth of a second and the longest run to a
+    // meet's eve (688 days) in about one and a half, slow enough to be seen
+    // and stopped, and every day's record is painted before the next.
+    static constexpr int kDayIntervalMs = 2;
 
     DayRun(const plovant::Career& career, PlayDay playDay, QObject* parent = nullptr);
 

@@ -14,6 +14,7 @@
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -75,13 +76,26 @@ struct Game {
             action("N1")->trigger();
     }
     void raceInTheWindow() { form().setMeetRace(windowRace); }
+    // Runs the event loop as the game does until no run goes on (QTRY's
+    // waits sleep between their looks, which would slow every day down).
+    bool waitForTheRunsEnd(int timeoutMs = 30000)
+    {
+        QEventLoop loop;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+            if (!form().runGoesOn())
+                loop.quit();
+        });
+        look.start(0);
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        return !form().runGoesOn();
+    }
     // Starts a run and waits for its end; false if it did not start or end.
-    bool run(const char* command, int timeoutMs = 30000)
+    bool run(const char* command)
     {
         action(command)->trigger();
-        if (!form().runGoesOn())
-            return false;
-        return QTest::qWaitFor([this] { return !form().runGoesOn(); }, timeoutMs);
+        return form().runGoesOn() && waitForTheRunsEnd();
     }
     QStringList shown()
     {
@@ -268,7 +282,7 @@ void DayRunTest::escStopsTheRunAfterTheDayThatIsRunning()
         QTest::keyClick(&game.form(), Qt::Key_Escape);
     });
     game.action("RunMonth")->trigger();
-    QTRY_VERIFY(!game.form().runGoesOn());
+    QVERIFY(game.waitForTheRunsEnd());
     QTest::qWait(20);
     QCOMPARE(game.shownDate(), QStringLiteral("1/1/6"));
     QCOMPARE(game.days(), std::size_t{6});
@@ -301,7 +315,7 @@ void DayRunTest::commandsAreOffDuringARunAndAfterTheEnd()
         QMetaObject::invokeMethod(&game.form(), &TForm1::N1Click);
     });
     game.action("RunWeek")->trigger();
-    QTRY_VERIFY(!game.form().runGoesOn());
+    QVERIFY(game.waitForTheRunsEnd());
     QTest::qWait(20);
     QCOMPARE(enabledDuringTheRun, QStringList{"RunStop"});
     QCOMPARE(game.days(), std::size_t{1 + 7});
@@ -329,7 +343,7 @@ void DayRunTest::manyPressesStartOneRun()
         game.action("RunWeek")->trigger();
         QTest::keyClick(&game.form(), Qt::Key_F7);
     }
-    QTRY_VERIFY(!game.form().runGoesOn());
+    QVERIFY(game.waitForTheRunsEnd());
     QTest::qWait(20);
     QCOMPARE(game.shownDate(), QStringLiteral("1/1/8"));
 }
@@ -354,7 +368,7 @@ void DayRunTest::closingTheWindowOrANewCareerStopsTheRun()
             QTimer::singleShot(0, &game.form(), [&] { game.action("NewCareer")->trigger(); });
     });
     game.action("RunMonth")->trigger();
-    QTRY_VERIFY(!game.form().runGoesOn());
+    QVERIFY(game.waitForTheRunsEnd());
     QTest::qWait(20);
     if (close) {
         QVERIFY(!game.form().isVisible());
@@ -390,14 +404,14 @@ void DayRunTest::theDaysCommandAndTheRunsWorkFromTheRecordWindow()
 
     QTest::keyClick(record, Qt::Key_F7);
     QVERIFY(game.form().runGoesOn());
-    QTRY_VERIFY(!game.form().runGoesOn());
+    QVERIFY(game.waitForTheRunsEnd());
     QCOMPARE(game.shownDate(), QStringLiteral("1/1/15"));
     QCOMPARE(record->findChild<QWidget*>(QStringLiteral("chart")) != nullptr, true);
 
     // Esc stops a run from there too, and closes the window only when none goes on.
     afterDay(game, 2, [&] { QTest::keyClick(record, Qt::Key_Escape); });
     QTest::keyClick(record, Qt::Key_F8);
-    QTRY_VERIFY(!game.form().runGoesOn());
+    QVERIFY(game.waitForTheRunsEnd());
     QCOMPARE(game.shownDate(), QStringLiteral("1/1/17"));
     QVERIFY(record->isVisible());
     QTest::keyClick(record, Qt::Key_Escape);
