@@ -51,8 +51,25 @@ void CareerFileCommands::open()
     if (busy_ || form_.dayRunning())
         return;
     const Busy busy(busy_);
-    if (!mayGiveUpTheCareer())
+    // Opening replaces the career on screen: a run of days stops first, and a
+    // career under way that was never saved is not given up without a word.
+    form_.stopRun();
+    if (path_.isEmpty() && form_.careerUnderWay()) {
+        switch (question_(form_, QString())) {
+        case Answer::Save: {
+            const QString named = chooser_(form_, Dialog::Save, path_);
+            if (named.isEmpty() || !saveTo(named))
+                return;
+            break;
+        }
+        case Answer::DontSave:
+            break;
+        case Answer::Cancel:
+            return;
+        }
+    } else if (!mayGiveUpTheCareer()) {
         return;
+    }
     const QString path = chooser_(form_, Dialog::Open, path_);
     if (!path.isEmpty())
         openFile(path);
@@ -173,7 +190,8 @@ void CareerFileCommands::showTitle()
 CareerFileCommands::Answer askToSaveTheCareer(QWidget& parent, const QString& fileName)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("保存しますか?"),
-                    QStringLiteral("「%1」に保存していない日があります。保存しますか?").arg(fileName),
+                    fileName.isEmpty() ? QStringLiteral("今のキャリアは保存していません。保存しますか?")
+                                       : QStringLiteral("「%1」に保存していない日があります。保存しますか?").arg(fileName),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &parent);
     box.setObjectName(QStringLiteral("saveQuestion"));
     box.button(QMessageBox::Save)->setText(QStringLiteral("保存(&S)"));

@@ -34,6 +34,8 @@ void GameStart::newCareer()
     // reaching us while a day (and its race) runs, is not a second career.
     if (changing_ || form1_.dayRunning())
         return;
+    // A run goes on behind no question.
+    form1_.stopRun();
     changing_ = true;
     // A career with a file asks only about days not saved yet; one that was
     // never saved asks whether to give it up, as it always has.

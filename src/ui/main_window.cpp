@@ -1,11 +1,14 @@
 #include "main_window.h"
 
 #include "career.h"
+#include "day_run.h"
 #include "game_font.h"
 #include "record_window.h"
 #include "screen_placement.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,10 +20,33 @@
 #include <QPalette>
 #include <QProgressBar>
 #include <QScreen>
+#include <QShortcutEvent>
 
+#include <functional>
 #include <limits>
 
 namespace {
+
+// Alt+A is the menu bar's mnemonic for the day's command, and the command's
+// own application-wide shortcut too, so that it works from the record
+// window. In the main window both answer the key: Qt then hands each press
+// to one of the two in turn, marked ambiguous, and an action ignores an
+// ambiguous press. Taken as a trigger here, every press plays exactly one
+// day, whichever of the two gets it.
+class AmbiguousPressTriggers final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut || !static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        if (auto* action = qobject_cast<QAction*>(watched))
+            action->activate(QAction::Trigger);
+        return true;
+    }
+};
 
 constexpr int kLeft = 229;
 constexpr int kTop = 421;
@@ -120,11 +146,21 @@ TForm1::TForm1(SharedRace& race, plovant::RandomSource& random, QWidget* parent)
 {
     createControls();
     createGameMenu();
+    createRunMenu();
     FormCreate();
     keepOnScreen();
 }
 
 TForm1::~TForm1() = default;
+
+template <typename Command>
+void TForm1::connectCommand(QAction* action, Command command)
+{
+    connect(action, &QAction::triggered, this, [this, command] {
+        if (!commandsHeld())
+            std::invoke(command, this);
+    });
+}
 
 void TForm1::createControls()
 {
@@ -233,14 +269,14 @@ void TForm1::createGameMenu()
     };
     QAction* newCareer = addCommand("NewCareer", QStringLiteral("新しいキャリア(&N)"), QStringLiteral("新しいキャリア"),
                                     QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(newCareer, &QAction::triggered, this, &TForm1::newCareerRequested);
+    connectCommand(newCareer, &TForm1::newCareerRequested);
     QAction* record = addCommand("ShowRecord", QStringLiteral("成長の記録(&R)"), QStringLiteral("成長の記録"),
                                  QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(record, &QAction::triggered, this, &TForm1::showRecordWindow);
+    connectCommand(record, &TForm1::showRecordWindow);
     createFileCommands();
     gameMenu_->addSeparator();
     QAction* quit = addCommand("Quit", QStringLiteral("終了(&X)"), QStringLiteral("終了"), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(quit, &QAction::triggered, this, &QWidget::close);
+    connectCommand(quit, &QWidget::close);
 }
 
 QAction* TForm1::addGameCommand(const char* name, const QString& text, const QString& spoken, QKeySequence keys)
@@ -261,17 +297,18 @@ void TForm1::createFileCommands()
     gameMenu_->addSeparator();
     QAction* open = addGameCommand("OpenCareer", QStringLiteral("開く(&O)…"), QStringLiteral("開く"),
                                    QKeySequence(Qt::CTRL | Qt::Key_O));
-    connect(open, &QAction::triggered, this, &TForm1::openRequested);
+    connectCommand(open, &TForm1::openRequested);
     QAction* save = addGameCommand("SaveCareer", QStringLiteral("保存(&S)"), QStringLiteral("保存"),
                                    QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(save, &QAction::triggered, this, &TForm1::saveRequested);
+    connectCommand(save, &TForm1::saveRequested);
     QAction* saveAs = addGameCommand("SaveCareerAs", QStringLiteral("名前を付けて保存(&V)…"), QStringLiteral("名前を付けて保存"),
                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    connect(saveAs, &QAction::triggered, this, &TForm1::saveAsRequested);
+    connectCommand(saveAs, &TForm1::saveAsRequested);
 }
 
 void TForm1::showOpenedCareer(const plovant::Career& career, const plovant::TrainingSelection& boxes)
 {
+    stopRun();
     career_ = career;
     for (int item = 0; item < plovant::kTrainingItemCount; ++item)
         checkBoxes_[item]->setChecked(boxes[item]);
@@ -282,6 +319,9 @@ void TForm1::showOpenedCareer(const plovant::Career& career, const plovant::Trai
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    // A run of days ends before anything is asked; cancelling the question
+    // keeps the career, not the run.
+    stopRun();
     if (closeGuard_ && !closeGuard_()) {
         event->ignore();
         return;
@@ -317,6 +357,7 @@ void TForm1::FormCreate()
 
 void TForm1::beginNewCareer()
 {
+    stopRun();
     for (QCheckBox* box : checkBoxes_)
         box->setChecked(false);
     FormCreate();
@@ -354,10 +395,19 @@ void TForm1::showRecordWindow()
 
 void TForm1::N1Click()
 {
+    // A run plays its days through the same use of the command, one at a
+    // time; the command itself waits until the run is over.
+    if (commandsHeld() || runGoesOn())
+        return;
+    playDayCommand();
+}
+
+std::optional<plovant::DayOutcome> TForm1::playDayCommand()
+{
     // A trigger that reaches us inside the race's modal loop is not a new use
     // of the menu.
     if (dayRunning_)
-        return;
+        return std::nullopt;
     dayRunning_ = true;
     raceRan_ = false;
     const plovant::DayOutcome outcome = career_.playDay(tickedItems(), showingMeetRace_);
@@ -378,6 +428,7 @@ void TForm1::N1Click()
         QCoreApplication::sendPostedEvents();
     }
     dayRunning_ = false;
+    return outcome;
 }
 
 std::int32_t TForm1::ShowingMeetRace::raceMeet(plovant::RaceState& race, const plovant::Athlete& athlete)
@@ -464,3 +515,101 @@ void TForm1::showBar(StatBar& bar, std::int32_t number, std::int32_t position)
     bar.number = number;
     bar.bar->setAccessibleName(QString::fromUtf8(bar.stat) + QLatin1Char(' ') + QString::number(number));
 }
+
+void TForm1::createRunMenu()
+{
+    dayRun_ = std::make_unique<DayRun>(career_, [this] {
+        // Checked before each day too: a modal window opened during the run
+        // (a file dialog of the record window) ends it.
+        return commandsHeld() ? std::nullopt : playDayCommand();
+    });
+    connect(dayRun_.get(), &DayRun::goesOnChanged, this, &TForm1::updateRunCommands);
+    connect(this, &TForm1::historyChanged, this, &TForm1::updateRunCommands);
+
+    // Between the day's command and the game menu.
+    runMenu_ = new QMenu(QStringLiteral("まとめて進行(&M)"), MainMenu1);
+    runMenu_->setObjectName(QStringLiteral("RunMenu"));
+    runMenu_->setAccessibleName(QStringLiteral("まとめて進行"));
+    runMenu_->setFont(gameFont());
+    runMenu_->menuAction()->setObjectName(QStringLiteral("RunMenuAction"));
+    MainMenu1->insertMenu(gameMenu_->menuAction(), runMenu_);
+
+    // Function keys: no desktop or Qt standard binding uses F7 to F9 or Esc
+    // in a main window, the race window's keys are plain digits, arrows,
+    // Enter, Space and Esc (and its modal run holds these back anyway), and
+    // the game's other commands are Ctrl+letter. Esc reaches the record
+    // window too, where it stops a run before it would close the window.
+    const auto addRun = [this](const char* name, const QString& text, const QString& spoken, QKeySequence keys) {
+        QAction* action = runMenu_->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        action->setToolTip(spoken);
+        action->setStatusTip(spoken);
+        return action;
+    };
+    weekRun_ = addRun("RunWeek", QStringLiteral("1週間(&W)"), QStringLiteral("1週間"), QKeySequence(Qt::Key_F7));
+    monthRun_ = addRun("RunMonth", QStringLiteral("1か月(&M)"), QStringLiteral("1か月"), QKeySequence(Qt::Key_F8));
+    eveRun_ = addRun("RunToMeetsEve", QStringLiteral("次の大会の前日まで(&T)"), QStringLiteral("次の大会の前日まで"),
+                     QKeySequence(Qt::Key_F9));
+    runMenu_->addSeparator();
+    stopRun_ = addRun("RunStop", QStringLiteral("停止(&S)"), QStringLiteral("停止"), QKeySequence(Qt::Key_Escape));
+    connectCommand(weekRun_, [](TForm1* form) { form->startRun(plovant::RunLength::Week); });
+    connectCommand(monthRun_, [](TForm1* form) { form->startRun(plovant::RunLength::Month); });
+    connectCommand(eveRun_, [](TForm1* form) { form->startRun(plovant::RunLength::ToNextMeetsEve); });
+    connectCommand(stopRun_, &TForm1::stopRun);
+
+    reachTheDaysCommandFromEveryWindow();
+    updateRunCommands();
+}
+
+void TForm1::reachTheDaysCommandFromEveryWindow()
+{
+    N1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_A));
+    N1->setShortcutContext(Qt::ApplicationShortcut);
+    N1->installEventFilter(new AmbiguousPressTriggers(N1));
+}
+
+void TForm1::startRun(plovant::RunLength length)
+{
+    if (dayRunning_ || career_.over())
+        return;
+    dayRun_->start(length);
+}
+
+void TForm1::stopRun()
+{
+    dayRun_->stop();
+}
+
+bool TForm1::runGoesOn() const
+{
+    return dayRun_->goesOn();
+}
+
+void TForm1::updateRunCommands()
+{
+    const bool free = !career_.over() && !runGoesOn();
+    N1->setEnabled(free);
+    weekRun_->setEnabled(free);
+    monthRun_->setEnabled(free);
+    // On a meet's eve there is nothing to play up to.
+    eveRun_->setEnabled(free && plovant::plannedRunDays(plovant::RunLength::ToNextMeetsEve, athlete()) > 0);
+    stopRun_->setEnabled(runGoesOn());
+}
+
+bool TForm1::commandsHeld() const
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == this)
+        return false;
+    if (modal->windowModality() == Qt::ApplicationModal)
+        return true;
+    // A window-modal one holds the window it belongs to and those above it.
+    for (const QWidget* held = modal->parentWidget(); held != nullptr; held = held->parentWidget()) {
+        if (held->window() == this)
+            return true;
+    }
+    return false;
+}
+

@@ -2,6 +2,7 @@
 
 #include "athlete.h"
 #include "career.h"
+#include "career_run.h"
 #include "career_history.h"
 #include "day_advance.h"
 #include "meets.h"
@@ -13,17 +14,21 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
 class QCloseEvent;
 class QCheckBox;
+class QCloseEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
 class QShowEvent;
 class QWidget;
+class DayRun;
 class RecordWindow;
 class SharedRace;
 
@@ -76,6 +81,15 @@ public:
     void showOpenedCareer(const plovant::Career& career, const plovant::TrainingSelection& boxes);
     // Asked before the window closes; false keeps it open.
     void setCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
+    // A run of days (まとめて進行) is under way.
+    bool runGoesOn() const;
+    // Ends a run before its next day; anything that replaces the career
+    // calls it first. Nothing happens when no run goes on.
+    void stopRun();
+    // A modal window (a meet's race, a question, a file dialog) holds the
+    // main window: every command of the window then does nothing, however
+    // it is triggered (a click, a key, a screen reader's press).
+    bool commandsHeld() const;
 
 signals:
     // 新しいキャリア was chosen; the start-up of the run decides and does it.
@@ -130,6 +144,16 @@ private:
     void createGameMenu();
     QAction* addGameCommand(const char* name, const QString& text, const QString& spoken, QKeySequence keys);
     void createFileCommands();
+    void createRunMenu();
+    void reachTheDaysCommandFromEveryWindow();
+    // Runs `command` when the action is triggered, unless commandsHeld().
+    template <typename Command>
+    void connectCommand(QAction* action, Command command);
+    void startRun(plovant::RunLength length);
+    void updateRunCommands();
+    // N1Click's work: one use of the day's command. None while a use is in
+    // progress.
+    std::optional<plovant::DayOutcome> playDayCommand();
     void keepOnScreen();
     void FormCreate();
     void showRecord();
@@ -146,6 +170,8 @@ private:
     WindowMeetRace windowMeetRace_;
     plovant::MeetRace* meetRace_;
     ShowingMeetRace showingMeetRace_{*this};
+    // After the career it plays, which it reads to its end.
+    std::unique_ptr<DayRun> dayRun_;
 
     // One use of the menu at a time, and a use that ran a modal race holds
     // the menu until what was posted during the race has been dropped.
@@ -159,6 +185,11 @@ private:
     QMenuBar* MainMenu1 = nullptr;
     QAction* N1 = nullptr;
     QMenu* gameMenu_ = nullptr;
+    QMenu* runMenu_ = nullptr;
+    QAction* weekRun_ = nullptr;
+    QAction* monthRun_ = nullptr;
+    QAction* eveRun_ = nullptr;
+    QAction* stopRun_ = nullptr;
     QLabel* Label1 = nullptr;
     NumberLabel Labelyear;
     NumberLabel Labelmonth;

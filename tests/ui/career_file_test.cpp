@@ -335,8 +335,14 @@ void CareerFileTest::refusedFileChangesNothing()
     const Shown before = game.shown();
     const plovant::Career career = game.form().career();
 
+    // A career under way that was never saved is not given up unasked.
     game.chosenFile = path;
     game.action("OpenCareer")->trigger();
+    QCOMPARE(game.questions.size(), 1);
+    QCOMPARE(game.complaints.size(), 0);
+    game.answer = CareerFileCommands::Answer::DontSave;
+    game.action("OpenCareer")->trigger();
+    QCOMPARE(game.questions.size(), 2);
     QCOMPARE(game.complaints.size(), 1);
     QVERIFY2(game.complaints[0].contains(QStringLiteral("「broken.plovant」を開けませんでした")), qPrintable(game.complaints[0]));
     QVERIFY2(game.complaints[0].contains(QStringLiteral("version 2 is newer")), qPrintable(game.complaints[0]));

@@ -209,12 +209,12 @@ void GameStartTest::gameMenuSitsRightOfTheDaysCommand()
     Game game;
     auto* bar = game.form().findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
     const QList<QAction*> inTheBar = bar->actions();
-    QCOMPARE(inTheBar.size(), 2);
+    QCOMPARE(inTheBar.size(), 3);
     QCOMPARE(inTheBar[0], game.action("N1"));
     QCOMPARE(inTheBar[0]->text(), QStringLiteral("日程進行(&A)"));
     QVERIFY(inTheBar[0]->menu() == nullptr);
-    QCOMPARE(inTheBar[1]->menu(), game.gameMenu());
-    QCOMPARE(inTheBar[1]->text(), QStringLiteral("ゲーム(&G)"));
+    QCOMPARE(inTheBar[2]->menu(), game.gameMenu());
+    QCOMPARE(inTheBar[2]->text(), QStringLiteral("ゲーム(&G)"));
     QCOMPARE(game.gameMenu()->accessibleName(), QStringLiteral("ゲーム"));
 
     QAction* command = game.action(QTest::currentDataTag());
@@ -245,6 +245,7 @@ void GameStartTest::clientAreaIsTheSameWithTheGameMenu()
 
     // The same window with the bar holding only the day's command.
     bar->removeAction(game.gameMenu()->menuAction());
+    bar->removeAction(game.form().findChild<QMenu*>(QStringLiteral("RunMenu"))->menuAction());
     QCoreApplication::processEvents();
     QCOMPARE(bar->actions().size(), 1);
     QCOMPARE(bar->height(), barHeight);

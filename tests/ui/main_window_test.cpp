@@ -318,8 +318,9 @@ void MainWindowTest::windowIsFixedWithTheClientAreaBelowTheMenu()
     QCOMPARE(window.form.pos(), QPoint(229, 421));
     QVERIFY(!window.form.windowIcon().isNull());
 
-    // The day's command first, the game menu (its own test) after it.
-    QCOMPARE(menu->actions().size(), 2);
+    // The day's command first, the run menu and the game menu (their own
+    // tests) after it.
+    QCOMPARE(menu->actions().size(), 3);
     QCOMPARE(menu->actions().first(), window.n1());
     QCOMPARE(window.n1()->text(), QStringLiteral("日程進行(&A)"));
     QVERIFY(window.n1()->menu() == nullptr);
