@@ -42,6 +42,11 @@ constexpr double kTitleBandHeight = 46;
 // The calendar the chart spans: from the start to the day the career ends.
 constexpr std::int32_t kLastDay = kCareerEndDayNumber;
 
+// The text's pixel sizes: the title, the legend, and the axes and meets.
+constexpr int kTitleTextPixels = 20;
+constexpr int kLegendTextPixels = 14;
+constexpr int kLabelTextPixels = 13;
+
 const QColor kSpeedColor(0x1f, 0x6f, 0xd1);
 const QColor kStaminaColor(0x2e, 0x9e, 0x44);
 const QColor kTechniqueColor(0xe0, 0x8a, 0x00);
@@ -147,7 +152,7 @@ std::vector<LegendEntry> legendEntries()
 // painter. Returns the rows it takes.
 int layOutLegend(QPainter* p, double canvasWidth, double y)
 {
-    const QFont font = chartFont(14);
+    const QFont font = chartFont(kLegendTextPixels);
     const QFontMetrics metrics(font);
     if (p != nullptr)
         p->setFont(font);
@@ -228,7 +233,7 @@ void drawAxes(QPainter& p, const Frame& f)
     const QRectF& kPlot = f.plot;
     const Axis& stats = f.stats;
     const Axis& tired = f.tired;
-    p.setFont(chartFont(13));
+    p.setFont(chartFont(kLabelTextPixels));
     const QFontMetrics metrics(p.font());
     for (double v = stats.lo; v <= stats.hi + stats.step / 2; v += stats.step) {
         const double y = f.toY(stats, v);
@@ -265,7 +270,7 @@ void drawMeets(QPainter& p, const CareerHistory& history, const Frame& f)
 {
     const QRectF& kPlot = f.plot;
 
-    p.setFont(chartFont(13));
+    p.setFont(chartFont(kLabelTextPixels));
     const QFontMetrics metrics(p.font());
     std::array<double, kLabelRows> rowEnd{};
     rowEnd.fill(-1e9);
@@ -323,7 +328,7 @@ void drawLines(QPainter& p, const CareerHistory& history, std::size_t from, cons
 
 QFont titleFont()
 {
-    return chartFont(20, true);
+    return chartFont(kTitleTextPixels, true);
 }
 
 void drawTitle(QPainter& p, const QString& title, const Frame& f, const QFont& font = titleFont())
@@ -423,6 +428,15 @@ QRect GrowthChartPicture::update(const CareerHistory& history, const QString& ti
     if (!days.empty())
         lastDay_ = days.back();
     return changed.toAlignedRect();
+}
+
+int GrowthChartPicture::smallestTextPixels() const
+{
+    if (image_.isNull())
+        return 0;
+    // Laid out for its own size and drawn unscaled: the fonts' own sizes.
+    const double scale = image_.deviceIndependentSize().width() / layout_->frame.canvas.width();
+    return static_cast<int>(std::floor(std::min({kTitleTextPixels, kLegendTextPixels, kLabelTextPixels}) * scale));
 }
 
 QByteArray growthChartSvg(const CareerHistory& history, const QString& title)

@@ -104,7 +104,7 @@ private:
         int rightEdge = 0;          // where set: the number grows to the left from here
         // The label's size for each text it has shown: laying a text out
         // again for the width it had last time is most of a day's cost.
-        QHash<std::int32_t, QSize> sizes;
+        QHash<std::int32_t, QSize> sizes{};
     };
     struct TextLabel {
         QLabel* label = nullptr;

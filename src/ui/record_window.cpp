@@ -1,6 +1,7 @@
 #include "record_window.h"
 
 #include "day_advance.h"
+#include "failure_reason.h"
 #include "game_font.h"
 #include "growth_chart.h"
 #include "meets.h"
@@ -46,6 +47,7 @@ public:
     }
 
     QSize sizeHint() const override { return plovant::kGrowthChartSize / 2; }
+    int smallestTextPixels() const { return picture_.smallestTextPixels(); }
 
     void historyChanged()
     {
@@ -128,13 +130,14 @@ QTableWidgetItem* cell(const QString& text)
     return item;
 }
 
-// Why a file could not be written, in the words of the file's own error or,
-// where Qt kept none, of the system's.
+// Why a file could not be written: the usual causes in Japanese, then the
+// words of the file's own error or, where Qt kept none, of the system's.
 QString fileFailureReason(const QFileDevice& file)
 {
     if (file.error() != QFileDevice::NoError)
-        return file.errorString();
-    return qt_error_string(errno);
+        return japaneseReason(file.error(), file.errorString());
+    const int systemError = errno;
+    return japaneseReason(systemError, qt_error_string(systemError));
 }
 
 } // namespace
@@ -223,6 +226,11 @@ void RecordWindow::historyChanged()
 {
     refreshMeets();
     static_cast<GrowthChartView*>(chart_)->historyChanged();
+}
+
+int RecordWindow::chartSmallestTextPixels() const
+{
+    return static_cast<const GrowthChartView*>(chart_)->smallestTextPixels();
 }
 
 void RecordWindow::refreshMeets()
