@@ -42,6 +42,11 @@ constexpr double kTitleBandHeight = 46;
 // The calendar the chart spans: from the start to the day the career ends.
 constexpr std::int32_t kLastDay = kCareerEndDayNumber;
 
+// The text's pixel sizes: the title, the legend, and the axes and meets.
+constexpr int kTitleTextPixels = 20;
+constexpr int kLegendTextPixels = 14;
+constexpr int kLabelTextPixels = 13;
+
 const QColor kSpeedColor(0x1f, 0x6f, 0xd1);
 const QColor kStaminaColor(0x2e, 0x9e, 0x44);
 const QColor kTechniqueColor(0xe0, 0x8a, 0x00);
@@ -147,7 +152,7 @@ std::vector<LegendEntry> legendEntries()
 // painter. Returns the rows it takes.
 int layOutLegend(QPainter* p, double canvasWidth, double y)
 {
-    const QFont font = chartFont(14);
+    const QFont font = chartFont(kLegendTextPixels);
     const QFontMetrics metrics(font);
     if (p != nullptr)
         p->setFont(font);
@@ -173,11 +178,14 @@ int layOutLegend(QPainter* p, double canvasWidth, double y)
 
 // The axes of a history: empty bars fill at 20000 (stats) and 10000
 // (fatigue), so the axes show at least that much, and more when the career
-// goes past it.
-std::pair<Axis, Axis> axesOf(const CareerHistory& history)
-{
-    double statsLo = 0, statsHi = 20000, tiredHi = 10000;
-    for (const HistoryDay& d : history.days()) {
+// goes past it. Kept day by day, so that a day added costs that day alone.
+struct Extents {
+    double statsLo = 0;
+    double statsHi = 20000;
+    double tiredHi = 10000;
+
+    void add(const HistoryDay& d)
+    {
         for (const Series& s : chartSeries()) {
             const double v = d.*s.field;
             if (s.rightAxis) {
@@ -188,12 +196,20 @@ std::pair<Axis, Axis> axesOf(const CareerHistory& history)
             }
         }
     }
-    return {Axis::around(statsLo, statsHi, 8), Axis::around(0, tiredHi, 8)};
+    std::pair<Axis, Axis> axes() const { return {Axis::around(statsLo, statsHi, 8), Axis::around(0, tiredHi, 8)}; }
+};
+
+Extents extentsOf(const CareerHistory& history)
+{
+    Extents extents;
+    for (const HistoryDay& d : history.days())
+        extents.add(d);
+    return extents;
 }
 
 // The plot fills the canvas inside fixed margins; a short canvas gives up
 // rows of meet labels before the plot gets too low to read.
-Frame frameFor(const QSizeF& canvas, int legendRows, const CareerHistory& history)
+Frame frameFor(const QSizeF& canvas, int legendRows, const Extents& extents)
 {
     Frame frame;
     frame.canvas = canvas;
@@ -203,13 +219,13 @@ Frame frameFor(const QSizeF& canvas, int legendRows, const CareerHistory& histor
         --frame.labelRows;
     frame.plot = QRectF(kPlotSide, plotTop(), canvas.width() - 2 * kPlotSide,
                         canvas.height() - plotTop() - kPlotBottomMargin);
-    std::tie(frame.stats, frame.tired) = axesOf(history);
+    std::tie(frame.stats, frame.tired) = extents.axes();
     return frame;
 }
 
 Frame frameFor(const QSizeF& canvas, const CareerHistory& history)
 {
-    return frameFor(canvas, layOutLegend(nullptr, canvas.width(), kLegendY), history);
+    return frameFor(canvas, layOutLegend(nullptr, canvas.width(), kLegendY), extentsOf(history));
 }
 
 void drawAxes(QPainter& p, const Frame& f)
@@ -217,7 +233,7 @@ void drawAxes(QPainter& p, const Frame& f)
     const QRectF& kPlot = f.plot;
     const Axis& stats = f.stats;
     const Axis& tired = f.tired;
-    p.setFont(chartFont(13));
+    p.setFont(chartFont(kLabelTextPixels));
     const QFontMetrics metrics(p.font());
     for (double v = stats.lo; v <= stats.hi + stats.step / 2; v += stats.step) {
         const double y = f.toY(stats, v);
@@ -254,7 +270,7 @@ void drawMeets(QPainter& p, const CareerHistory& history, const Frame& f)
 {
     const QRectF& kPlot = f.plot;
 
-    p.setFont(chartFont(13));
+    p.setFont(chartFont(kLabelTextPixels));
     const QFontMetrics metrics(p.font());
     std::array<double, kLabelRows> rowEnd{};
     rowEnd.fill(-1e9);
@@ -310,10 +326,15 @@ void drawLines(QPainter& p, const CareerHistory& history, std::size_t from, cons
     }
 }
 
-void drawTitle(QPainter& p, const QString& title, const Frame& f)
+QFont titleFont()
+{
+    return chartFont(kTitleTextPixels, true);
+}
+
+void drawTitle(QPainter& p, const QString& title, const Frame& f, const QFont& font = titleFont())
 {
     p.setPen(Qt::black);
-    p.setFont(chartFont(20, true));
+    p.setFont(font);
     p.drawText(QPointF(f.plot.left(), 34), title);
 }
 
@@ -346,6 +367,10 @@ void drawGrowthChart(QPainter& p, const CareerHistory& history, const QString& t
 
 struct GrowthChartPicture::Layout {
     Frame frame;
+    // Of the days drawn so far.
+    Extents extents;
+    // Matched once: the title is drawn again every day.
+    QFont titleFont = plovant::titleFont();
 };
 
 GrowthChartPicture::GrowthChartPicture() : layout_(std::make_unique<Layout>()) {}
@@ -365,10 +390,13 @@ QRect GrowthChartPicture::update(const CareerHistory& history, const QString& ti
     const bool sameCanvas = !image_.isNull() && size == size_ && ratio == ratio_;
     if (!sameCanvas)
         legendRows_ = layOutLegend(nullptr, size.width(), kLegendY);
-    const Frame now = frameFor(QSizeF(size), legendRows_, history);
     const std::vector<HistoryDay>& days = history.days();
-    const bool grown = sameCanvas && now == layout_->frame && history.meets().size() == meetsDrawn_ && daysDrawn_ > 0
-                       && days.size() >= daysDrawn_ && days[daysDrawn_ - 1] == lastDay_;
+    const bool samePast = daysDrawn_ > 0 && days.size() >= daysDrawn_ && days[daysDrawn_ - 1] == lastDay_;
+    Extents extents = samePast ? layout_->extents : Extents{};
+    for (std::size_t i = samePast ? daysDrawn_ : 0; i < days.size(); ++i)
+        extents.add(days[i]);
+    const Frame now = frameFor(QSizeF(size), legendRows_, extents);
+    const bool grown = sameCanvas && samePast && now == layout_->frame && history.meets().size() == meetsDrawn_;
     if (!grown) {
         size_ = size;
         ratio_ = ratio;
@@ -386,7 +414,7 @@ QRect GrowthChartPicture::update(const CareerHistory& history, const QString& ti
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF band(0, 0, size.width(), kTitleBandHeight);
         p.fillRect(band, Qt::white);
-        drawTitle(p, title, now);
+        drawTitle(p, title, now, layout_->titleFont);
         p.setClipRect(now.plot);
         drawLines(p, history, daysDrawn_, now);
         const double from = now.toX(days[daysDrawn_ - 1].dayNumber);
@@ -394,11 +422,21 @@ QRect GrowthChartPicture::update(const CareerHistory& history, const QString& ti
         changed = band.united(QRectF(from - 3, now.plot.top(), to - from + 6, now.plot.height()));
     }
     title_ = title;
+    layout_->extents = extents;
     daysDrawn_ = days.size();
     meetsDrawn_ = history.meets().size();
     if (!days.empty())
         lastDay_ = days.back();
     return changed.toAlignedRect();
+}
+
+int GrowthChartPicture::smallestTextPixels() const
+{
+    if (image_.isNull())
+        return 0;
+    // Laid out for its own size and drawn unscaled: the fonts' own sizes.
+    const double scale = image_.deviceIndependentSize().width() / layout_->frame.canvas.width();
+    return static_cast<int>(std::floor(std::min({kTitleTextPixels, kLegendTextPixels, kLabelTextPixels}) * scale));
 }
 
 QByteArray growthChartSvg(const CareerHistory& history, const QString& title)

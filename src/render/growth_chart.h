@@ -49,6 +49,9 @@ public:
     // `ratio`; returns the part that changed, empty when nothing did.
     QRect update(const CareerHistory& history, const QString& title, const QSize& size, qreal ratio);
     const QImage& image() const { return image_; }
+    // The pixel size of the picture's smallest text, in logical pixels; 0
+    // before it is first drawn.
+    int smallestTextPixels() const;
 
 private:
     struct Layout;

@@ -487,7 +487,12 @@ void TForm1::showNumber(NumberLabel& number, std::int32_t value)
     number.shown = value;
     const QString text = QString::number(value);
     number.label->setText(text);
-    number.label->adjustSize();
+    if (const auto known = number.sizes.constFind(value); known != number.sizes.cend()) {
+        number.label->resize(*known);
+    } else {
+        number.label->adjustSize();
+        number.sizes.insert(value, number.label->size());
+    }
     if (number.rightEdge != 0)
         number.label->move(number.rightEdge - number.label->width() + 1, number.label->y());
     if (number.unit != nullptr)

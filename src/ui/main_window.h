@@ -8,8 +8,10 @@
 #include "meets.h"
 #include "window_meet_race.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSize>
 
 #include <array>
 #include <cstdint>
@@ -129,6 +131,9 @@ private:
         std::int32_t shown = 0;
         const char* unit = nullptr; // spoken after the number, for the date
         int rightEdge = 0;          // where set: the number grows to the left from here
+        // The label's size for each text it has shown: laying a text out
+        // again for the width it had last time is most of a day's cost.
+        QHash<std::int32_t, QSize> sizes{};
     };
     struct TextLabel {
         QLabel* label = nullptr;

@@ -1,6 +1,7 @@
 #include "record_window.h"
 
 #include "day_advance.h"
+#include "failure_reason.h"
 #include "game_font.h"
 #include "growth_chart.h"
 #include "meets.h"
@@ -46,6 +47,7 @@ public:
     }
 
     QSize sizeHint() const override { return plovant::kGrowthChartSize / 2; }
+    int smallestTextPixels() const { return picture_.smallestTextPixels(); }
 
     void historyChanged()
     {
@@ -63,11 +65,13 @@ protected:
         picture_.update(history_, growthChartTitle(history_), size(), devicePixelRatioF());
         QPainter painter(this);
         const QImage& image = picture_.image();
-        const QRect exposed = event->rect();
         const qreal ratio = image.devicePixelRatio();
-        painter.drawImage(exposed, image,
-                          QRectF(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio,
-                                 exposed.height() * ratio));
+        // A day exposes the title and a narrow stretch of the plot: the
+        // rectangles alone, not the chart between them.
+        for (const QRect& exposed : event->region())
+            painter.drawImage(exposed, image,
+                              QRectF(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio,
+                                     exposed.height() * ratio));
     }
 
 private:
@@ -86,9 +90,21 @@ private:
                        .arg(last.tired);
         }
         text += QStringLiteral("疲労警告 %1。").arg(plovant::kFatigueWarningLevel);
+        text += meetsText();
+        if (text != accessibleDescription())
+            setAccessibleDescription(text);
+    }
+
+    // The meets' part, made again only when a meet is added or the career
+    // starts over: the rest of the text changes every day.
+    const QString& meetsText()
+    {
         const std::vector<plovant::HistoryMeet>& meets = history_.meets();
+        if (meetsDescribed_ == meets.size() && !meetsText_.isEmpty())
+            return meetsText_;
+        meetsDescribed_ = meets.size();
         if (meets.empty()) {
-            text += QStringLiteral("大会はまだありません。");
+            meetsText_ = QStringLiteral("大会はまだありません。");
         } else {
             QStringList held;
             for (const plovant::HistoryMeet& meet : meets)
@@ -96,14 +112,15 @@ private:
                             .arg(meet.year)
                             .arg(QString::fromUtf8(plovant::meetOf(meet.kind).meetName))
                             .arg(meet.place);
-            text += QStringLiteral("大会 %1回: %2。").arg(meets.size()).arg(held.join(QStringLiteral("、")));
+            meetsText_ = QStringLiteral("大会 %1回: %2。").arg(meets.size()).arg(held.join(QStringLiteral("、")));
         }
-        if (text != accessibleDescription())
-            setAccessibleDescription(text);
+        return meetsText_;
     }
 
     const plovant::CareerHistory& history_;
     plovant::GrowthChartPicture picture_;
+    QString meetsText_;
+    std::size_t meetsDescribed_ = 0;
 };
 
 QTableWidgetItem* cell(const QString& text)
@@ -113,13 +130,14 @@ QTableWidgetItem* cell(const QString& text)
     return item;
 }
 
-// Why a file could not be written, in the words of the file's own error or,
-// where Qt kept none, of the system's.
+// Why a file could not be written: the usual causes in Japanese, then the
+// words of the file's own error or, where Qt kept none, of the system's.
 QString fileFailureReason(const QFileDevice& file)
 {
     if (file.error() != QFileDevice::NoError)
-        return file.errorString();
-    return qt_error_string(errno);
+        return japaneseReason(file.error(), file.errorString());
+    const int systemError = errno;
+    return japaneseReason(systemError, qt_error_string(systemError));
 }
 
 } // namespace
@@ -208,6 +226,11 @@ void RecordWindow::historyChanged()
 {
     refreshMeets();
     static_cast<GrowthChartView*>(chart_)->historyChanged();
+}
+
+int RecordWindow::chartSmallestTextPixels() const
+{
+    return static_cast<const GrowthChartView*>(chart_)->smallestTextPixels();
 }
 
 void RecordWindow::refreshMeets()

@@ -27,6 +27,8 @@ public:
 
     // Saves the chart to `path`; a failure is told in a message box.
     bool saveChartAs(const QString& path);
+    // The pixel size of the shown chart's smallest text, once painted.
+    int chartSmallestTextPixels() const;
 
 public slots:
     void historyChanged();

@@ -4,6 +4,7 @@
 
 #include "career_chart.h"
 #include "career_runner.h"
+#include "game_font.h"
 #include "game_start.h"
 #include "headless_race.h"
 #include "main_window.h"
@@ -120,6 +121,9 @@ private slots:
     void theDialogAsksBeforeANameWithoutItsEndingReplacesAFile();
     void theDialogOpensWhereTheLastChartWasSaved();
     void chartIsPaintedAtTheScreensPixelRatio();
+    void chartTextIsNeverSmallerThanTheGamesFont_data();
+    void chartTextIsNeverSmallerThanTheGamesFont();
+    void chartDescribesTheLatestStatsTheWarningAndTheMeets();
 };
 
 void RecordWindowTest::opensModelessBesideTheMainWindow()
@@ -304,16 +308,20 @@ void RecordWindowTest::aFailedSaveSaysSoAndLeavesNoFile_data()
 {
     QTest::addColumn<QString>("within"); // below the test's folder
     QTest::addColumn<bool>("isFolder");   // the target is a folder that stays one
+    QTest::addColumn<QString>("cause");  // the reason's Japanese, before the system's words
 
-    QTest::newRow("missing folder") << "missing/chart.png" << false;
-    QTest::newRow("folder is a file") << "plain.txt/chart.svg" << false;
-    QTest::newRow("target is a folder") << "taken.png" << true;
+    const QString noFolder = QStringLiteral("保存先のフォルダがありません（");
+    QTest::newRow("missing folder") << "missing/chart.png" << false << noFolder;
+    QTest::newRow("folder is a file") << "plain.txt/chart.svg" << false << noFolder;
+    // Not one of the usual causes: the system's words alone.
+    QTest::newRow("target is a folder") << "taken.png" << true << QString();
 }
 
 void RecordWindowTest::aFailedSaveSaysSoAndLeavesNoFile()
 {
     QFETCH(QString, within);
     QFETCH(bool, isFolder);
+    QFETCH(QString, cause);
 
     Game game;
     game.uses(3);
@@ -335,6 +343,12 @@ void RecordWindowTest::aFailedSaveSaysSoAndLeavesNoFile()
     QTRY_VERIFY(message->isVisible());
     QVERIFY(message->text().startsWith(QStringLiteral("グラフを保存できませんでした。")));
     QVERIFY2(message->text().contains(QDir::toNativeSeparators(path)), qPrintable(message->text()));
+    const QString why = message->text().section(QLatin1Char('\n'), 2);
+    QVERIFY2(!why.isEmpty(), qPrintable(message->text()));
+    if (cause.isEmpty())
+        QVERIFY2(!why.contains(QStringLiteral("（")), qPrintable(why));
+    else
+        QVERIFY2(why.startsWith(cause) && why.endsWith(QStringLiteral("）")), qPrintable(why));
     QCOMPARE(QFileInfo(path).isDir(), isFolder);
     QVERIFY(isFolder || !QFileInfo::exists(path));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
@@ -490,6 +504,56 @@ void RecordWindowTest::chartIsPaintedAtTheScreensPixelRatio()
         QCOMPARE(shown, blownUp);
     else
         QVERIFY(shown != blownUp);
+}
+
+void RecordWindowTest::chartTextIsNeverSmallerThanTheGamesFont_data()
+{
+    QTest::addColumn<bool>("least"); // the window's least size, else its default
+
+    QTest::newRow("least size") << true;
+    QTest::newRow("default size") << false;
+}
+
+void RecordWindowTest::chartTextIsNeverSmallerThanTheGamesFont()
+{
+    QFETCH(bool, least);
+
+    Game game;
+    game.uses(kUsesBeforeTheFirstMeet + 1);
+    RecordWindow* record = game.openRecord();
+    QVERIFY(QTest::qWaitForWindowExposed(record));
+    record->resize(least ? record->minimumSizeHint() : record->sizeHint());
+    QTRY_COMPARE(record->size(), least ? record->minimumSizeHint() : record->sizeHint());
+    QWidget* chart = record->findChild<QWidget*>(QStringLiteral("chart"));
+    chart->repaint();
+
+    QCOMPARE(gameFont().pixelSize(), 12);
+    QVERIFY2(record->chartSmallestTextPixels() >= gameFont().pixelSize(),
+             qPrintable(QString::number(record->chartSmallestTextPixels())));
+}
+
+void RecordWindowTest::chartDescribesTheLatestStatsTheWarningAndTheMeets()
+{
+    Game game;
+    PlacesMeetRace places({1, 3});
+    game.form().setMeetRace(places);
+    RecordWindow* record = game.openRecord();
+    QWidget* chart = record->findChild<QWidget*>(QStringLiteral("chart"));
+    QCOMPARE(chart->accessibleName(), QStringLiteral("成長グラフ"));
+    QVERIFY2(chart->accessibleDescription().endsWith(QStringLiteral("疲労警告 8000。大会はまだありません。")),
+             qPrintable(chart->accessibleDescription()));
+
+    game.uses(kUsesBeforeTheFirstMeet + 1 + 360);
+    const plovant::HistoryDay& last = game.form().history().days().back();
+    QCOMPARE(chart->accessibleDescription(),
+             QStringLiteral("%1時点 スピード %2、スタミナ %3、技術 %4、疲労 %5。疲労警告 8000。"
+                            "大会 2回: 1年 ぺけらの水泳大会 1位、2年 ぺけらの水泳大会 3位。")
+                 .arg(QStringLiteral("2年7月22日"))
+                 .arg(last.speed)
+                 .arg(last.stamina)
+                 .arg(last.technique)
+                 .arg(last.tired));
+    QCOMPARE(last.dayNumber, plovant::dayNumberOf(2, 7, 22));
 }
 
 QTEST_MAIN(RecordWindowTest)
