@@ -31,7 +31,7 @@ ensure_packages() {
 }
 
 # What building and playing the game needs.
-PLAY_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev fonts-ipafont-gothic)
+PLAY_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools fonts-ipafont-gothic)
 # The dev preset configures the tests too, so GoogleTest is part of its build.
 BUILD_PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev)
 # lintian checks the .deb in the packaging tests; x11-utils reads the

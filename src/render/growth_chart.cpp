@@ -6,6 +6,7 @@
 #include "season_end.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -106,13 +107,13 @@ void drawLegend(QPainter& p, const std::vector<Series>& series, double y)
     p.setPen(QPen(kTiredColor, 1.5, Qt::DashLine));
     p.drawLine(QPointF(x, y), QPointF(x + 28, y));
     p.setPen(Qt::black);
-    const QString warning = QStringLiteral("疲労警告 %1 (右目盛)").arg(kFatigueWarningLevel);
+    const QString warning = QCoreApplication::translate("GrowthChart", "疲労警告 %1 (右目盛)").arg(kFatigueWarningLevel);
     p.drawText(QPointF(x + 34, y + 5), warning);
     x += 34 + metrics.horizontalAdvance(warning) + 26;
     p.setPen(QPen(Qt::gray, 1, Qt::DotLine));
     p.drawLine(QPointF(x, y), QPointF(x + 28, y));
     p.setPen(Qt::black);
-    p.drawText(QPointF(x + 34, y + 5), QStringLiteral("大会と順位 (金: 優勝)"));
+    p.drawText(QPointF(x + 34, y + 5), QCoreApplication::translate("GrowthChart", "大会と順位 (金: 優勝)"));
 }
 
 void drawAxes(QPainter& p, const Axis& stats, const Axis& tired)
@@ -138,16 +139,18 @@ void drawAxes(QPainter& p, const Axis& stats, const Axis& tired)
         p.drawLine(QPointF(x, kPlot.top()), QPointF(x, kPlot.bottom() + 6));
         const double next = toX(std::min(dayNumberOf(year + 1, 1, 1), kLastDay));
         p.setPen(Qt::black);
-        const QString text = QStringLiteral("%1年").arg(year);
+        const QString text = QCoreApplication::translate("GrowthChart", "%1年").arg(year);
         p.drawText(QPointF((x + next - metrics.horizontalAdvance(text)) / 2, kPlot.bottom() + 24), text);
     }
     p.setPen(QPen(Qt::black, 1));
     p.drawRect(kPlot);
-    p.drawText(QPointF(kPlot.left() - 80, kPlot.top() - 10), QStringLiteral("スピード・スタミナ・技術"));
+    p.drawText(QPointF(kPlot.left() - 80, kPlot.top() - 10),
+               QCoreApplication::translate("GrowthChart", "スピード・スタミナ・技術"));
     p.setPen(kTiredColor);
-    p.drawText(QPointF(kPlot.right() - 20, kPlot.top() - 10), QStringLiteral("疲労"));
+    p.drawText(QPointF(kPlot.right() - 20, kPlot.top() - 10), QCoreApplication::translate("GrowthChart", "疲労"));
     p.setPen(Qt::black);
-    p.drawText(QPointF(kPlot.center().x() - 40, kPlot.bottom() + 48), QStringLiteral("年 (1年 = 12か月 × 30日)"));
+    p.drawText(QPointF(kPlot.center().x() - 40, kPlot.bottom() + 48),
+               QCoreApplication::translate("GrowthChart", "年 (1年 = 12か月 × 30日)"));
 }
 
 void drawMeets(QPainter& p, const CareerHistory& history, const Axis& stats)
@@ -160,7 +163,10 @@ void drawMeets(QPainter& p, const CareerHistory& history, const Axis& stats)
         const Meet& meet = meetOf(held.kind);
         const std::int32_t dayNumber = held.dayNumber;
         const double x = toX(dayNumber);
-        const QString text = QStringLiteral("%1年 %2 %3位").arg(held.year).arg(QString::fromUtf8(meet.meetName)).arg(held.place);
+        const QString text = QCoreApplication::translate("GrowthChart", "%1年 %2 %3位")
+                                 .arg(held.year)
+                                 .arg(QCoreApplication::translate("Meets", meet.meetName))
+                                 .arg(held.place);
         const double width = metrics.horizontalAdvance(text) + 10;
         double left = std::min(x - 4, static_cast<double>(kWidth) - 4 - width);
         int row = 0;
@@ -198,10 +204,10 @@ void drawGrowthChart(QPainter& p, const CareerHistory& history, const QString& t
     p.fillRect(QRectF(0, 0, kWidth, kHeight), Qt::white);
 
     const std::vector<Series> series{
-        {QStringLiteral("スピード"), kSpeedColor, &HistoryDay::speed, false},
-        {QStringLiteral("スタミナ"), kStaminaColor, &HistoryDay::stamina, false},
-        {QStringLiteral("技術"), kTechniqueColor, &HistoryDay::technique, false},
-        {QStringLiteral("疲労 (右目盛)"), kTiredColor, &HistoryDay::tired, true},
+        {QCoreApplication::translate("GrowthChart", "スピード"), kSpeedColor, &HistoryDay::speed, false},
+        {QCoreApplication::translate("GrowthChart", "スタミナ"), kStaminaColor, &HistoryDay::stamina, false},
+        {QCoreApplication::translate("GrowthChart", "技術"), kTechniqueColor, &HistoryDay::technique, false},
+        {QCoreApplication::translate("GrowthChart", "疲労 (右目盛)"), kTiredColor, &HistoryDay::tired, true},
     };
 
     // Empty bars fill at 20000 (stats) and 10000 (fatigue): the axes show at

@@ -1,3 +1,4 @@
+#include "game_language.h"
 #include "game_start.h"
 #include "plovant_version.h"
 
@@ -5,7 +6,9 @@
 #include <QCommandLineParser>
 #include <QtGlobal>
 
+#include <cstdio>
 #include <cstring>
+#include <optional>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 namespace {
@@ -43,16 +46,30 @@ int main(int argc, char* argv[])
     setUpApplication();
     QApplication::setApplicationVersion(QStringLiteral(PLOVANT_VERSION));
 
-    // The game takes no options of its own; --help and --version answer and
-    // exit before any window exists, and anything else is refused by the
-    // parser with its message and a failing status.
+    // The game's one option of its own is its language; --help and --version
+    // answer and exit before any window exists, and anything else is refused
+    // by the parser with its message and a failing status.
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("PLOVANT %1: coach a swimmer through a ten-year career of training and races.")
             .arg(QApplication::applicationVersion()));
     parser.addHelpOption();
     parser.addVersionOption();
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("The game's language: ja (Japanese, the default) or en (English)."),
+                                      QStringLiteral("ja|en"), QStringLiteral("ja"));
+    parser.addOption(language);
     parser.process(app);
+    const std::optional<GameLanguage> chosen = gameLanguageNamed(parser.value(language));
+    if (!chosen) {
+        std::fprintf(stderr, "plovant: unknown language '%s' for --language (use ja or en)\n",
+                     qUtf8Printable(parser.value(language)));
+        return 2;
+    }
+    if (!useGameLanguage(*chosen)) {
+        std::fputs("plovant: the English translation is missing from this build\n", stderr);
+        return 1;
+    }
 
     plovant::ClockRandomSource random;
     GameStart game(random);

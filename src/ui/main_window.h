@@ -98,7 +98,7 @@ private:
     struct NumberLabel {
         QLabel* label = nullptr;
         std::int32_t shown = 0;
-        const char* unit = nullptr; // spoken after the number, for the date
+        const char* unit = nullptr; // how the date's number is spoken ("%1年"), to translate
     };
     struct TextLabel {
         QLabel* label = nullptr;

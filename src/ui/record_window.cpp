@@ -3,6 +3,7 @@
 #include "game_font.h"
 #include "growth_chart.h"
 #include "meets.h"
+#include "shown_messages.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -24,7 +25,7 @@ namespace {
 QString dateText(std::int32_t dayNumber)
 {
     const plovant::CalendarDay date = plovant::calendarDayOf(dayNumber);
-    return QStringLiteral("%1年%2月%3日").arg(date.year).arg(date.month).arg(date.day);
+    return RecordWindow::tr("%1年%2月%3日").arg(date.year).arg(date.month).arg(date.day);
 }
 
 // The chart painted straight onto the widget at its own scale, so that it is
@@ -37,7 +38,7 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMinimumSize(plovant::kGrowthChartSize / 4);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        setAccessibleName(QStringLiteral("成長グラフ"));
+        setAccessibleName(RecordWindow::tr("成長グラフ"));
     }
 
     QSize sizeHint() const override { return plovant::kGrowthChartSize / 2; }
@@ -70,8 +71,8 @@ QTableWidgetItem* cell(const QString& text)
 QString growthChartTitle(const plovant::CareerHistory& history)
 {
     if (history.days().empty())
-        return QStringLiteral("成長の記録");
-    return QStringLiteral("成長の記録 (%1まで)").arg(dateText(history.days().back().dayNumber));
+        return RecordWindow::tr("成長の記録");
+    return RecordWindow::tr("成長の記録 (%1まで)").arg(dateText(history.days().back().dayNumber));
 }
 
 QString saveGrowthChart(const plovant::CareerHistory& history, const QString& title, const QString& path)
@@ -79,7 +80,7 @@ QString saveGrowthChart(const plovant::CareerHistory& history, const QString& ti
     const bool svg = QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
     const QByteArray bytes = svg ? plovant::growthChartSvg(history, title) : plovant::growthChartPng(history, title);
     if (bytes.isEmpty())
-        return QStringLiteral("グラフを描けませんでした。");
+        return RecordWindow::tr("グラフを描けませんでした。");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
@@ -97,7 +98,7 @@ RecordWindow::RecordWindow(const plovant::CareerHistory& history, QWidget* paren
     : QDialog(parent), history_(history)
 {
     setObjectName(QStringLiteral("RecordWindow"));
-    setWindowTitle(QStringLiteral("成長の記録"));
+    setWindowTitle(RecordWindow::tr("成長の記録"));
     setFont(gameFont());
     setModal(false);
     setSizeGripEnabled(true);
@@ -106,8 +107,8 @@ RecordWindow::RecordWindow(const plovant::CareerHistory& history, QWidget* paren
 
     meets_ = new QTableWidget(0, 3, this);
     meets_->setObjectName(QStringLiteral("meetTable"));
-    meets_->setAccessibleName(QStringLiteral("大会の成績"));
-    meets_->setHorizontalHeaderLabels({QStringLiteral("日付"), QStringLiteral("大会"), QStringLiteral("順位")});
+    meets_->setAccessibleName(RecordWindow::tr("大会の成績"));
+    meets_->setHorizontalHeaderLabels({RecordWindow::tr("日付"), RecordWindow::tr("大会"), RecordWindow::tr("順位")});
     meets_->verticalHeader()->hide();
     // As wide as its longest date, name and place, so that nothing is cut off.
     meets_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -116,14 +117,14 @@ RecordWindow::RecordWindow(const plovant::CareerHistory& history, QWidget* paren
     meets_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     // Room from the start for the widest row a career can add.
     const QFontMetrics metrics(meets_->font());
-    meets_->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("10年12月30日 パンパシフィック 1位 優勝"))
+    meets_->setMinimumWidth(metrics.horizontalAdvance(RecordWindow::tr("10年12月30日 パンパシフィック 1位 優勝"))
                             + 8 * metrics.averageCharWidth());
     meets_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     meets_->setSelectionBehavior(QAbstractItemView::SelectRows);
 
-    auto* save = new QPushButton(QStringLiteral("グラフを保存(&S)..."), this);
+    auto* save = new QPushButton(RecordWindow::tr("グラフを保存(&S)..."), this);
     save->setObjectName(QStringLiteral("saveChart"));
-    save->setAccessibleName(QStringLiteral("グラフを保存"));
+    save->setAccessibleName(RecordWindow::tr("グラフを保存"));
     save->setAutoDefault(false);
     connect(save, &QPushButton::clicked, this, &RecordWindow::chooseAndSave);
 
@@ -155,8 +156,8 @@ void RecordWindow::refreshMeets()
         const bool won = meet.place == 1;
         meets_->insertRow(row);
         meets_->setItem(row, 0, cell(dateText(meet.dayNumber)));
-        meets_->setItem(row, 1, cell(QString::fromUtf8(plovant::meetOf(meet.kind).meetName)));
-        meets_->setItem(row, 2, cell(won ? QStringLiteral("1位 優勝") : QStringLiteral("%1位").arg(meet.place)));
+        meets_->setItem(row, 1, cell(shownMeetName(plovant::meetOf(meet.kind).meetName)));
+        meets_->setItem(row, 2, cell(won ? RecordWindow::tr("1位 優勝") : RecordWindow::tr("%1位").arg(meet.place)));
         if (won) {
             for (int column = 0; column < meets_->columnCount(); ++column)
                 meets_->item(row, column)->setBackground(QColor(0xff, 0xd7, 0x40));
@@ -167,9 +168,9 @@ void RecordWindow::refreshMeets()
 void RecordWindow::chooseAndSave()
 {
     QString selected;
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("グラフを保存"),
+    QString path = QFileDialog::getSaveFileName(this, RecordWindow::tr("グラフを保存"),
                                                       QDir::home().filePath(QStringLiteral("plovant-record.png")),
-                                                      QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg)"), &selected);
+                                                      RecordWindow::tr("PNG 画像 (*.png);;SVG 画像 (*.svg)"), &selected);
     if (path.isEmpty())
         return;
     // A name typed without an ending gets the one of the chosen kind.
@@ -184,8 +185,8 @@ bool RecordWindow::saveChartAs(const QString& path)
     if (why.isEmpty())
         return true;
     // Not exec(): the record window stays live behind the message.
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("成長の記録"),
-                                QStringLiteral("グラフを保存できませんでした。\n%1\n%2").arg(QDir::toNativeSeparators(path), why),
+    auto* box = new QMessageBox(QMessageBox::Warning, RecordWindow::tr("成長の記録"),
+                                RecordWindow::tr("グラフを保存できませんでした。\n%1\n%2").arg(QDir::toNativeSeparators(path), why),
                                 QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("saveFailed"));
     box->setAttribute(Qt::WA_DeleteOnClose);
