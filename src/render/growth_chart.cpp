@@ -6,6 +6,7 @@
 #include "season_end.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -121,15 +122,15 @@ struct Series {
     bool rightAxis;
 };
 
-const std::vector<Series>& chartSeries()
+std::vector<Series> chartSeries()
 {
-    static const std::vector<Series> series{
-        {QStringLiteral("スピード"), kSpeedColor, &HistoryDay::speed, false},
-        {QStringLiteral("スタミナ"), kStaminaColor, &HistoryDay::stamina, false},
-        {QStringLiteral("技術"), kTechniqueColor, &HistoryDay::technique, false},
-        {QStringLiteral("疲労 (右目盛)"), kTiredColor, &HistoryDay::tired, true},
+    // Built at each use, in the game's language.
+    return {
+        {QCoreApplication::translate("GrowthChart", "スピード"), kSpeedColor, &HistoryDay::speed, false},
+        {QCoreApplication::translate("GrowthChart", "スタミナ"), kStaminaColor, &HistoryDay::stamina, false},
+        {QCoreApplication::translate("GrowthChart", "技術"), kTechniqueColor, &HistoryDay::technique, false},
+        {QCoreApplication::translate("GrowthChart", "疲労 (右目盛)"), kTiredColor, &HistoryDay::tired, true},
     };
-    return series;
 }
 
 // The legend's entries: a sample line and its text.
@@ -143,8 +144,8 @@ std::vector<LegendEntry> legendEntries()
     std::vector<LegendEntry> entries;
     for (const Series& s : chartSeries())
         entries.push_back({QPen(s.color, 3), s.label});
-    entries.push_back({QPen(kTiredColor, 1.5, Qt::DashLine), QStringLiteral("疲労警告 %1 (右目盛)").arg(kFatigueWarningLevel)});
-    entries.push_back({QPen(Qt::gray, 1, Qt::DotLine), QStringLiteral("大会と順位 (金: 優勝)")});
+    entries.push_back({QPen(kTiredColor, 1.5, Qt::DashLine), QCoreApplication::translate("GrowthChart", "疲労警告 %1 (右目盛)").arg(kFatigueWarningLevel)});
+    entries.push_back({QPen(Qt::gray, 1, Qt::DotLine), QCoreApplication::translate("GrowthChart", "大会と順位 (金: 優勝)")});
     return entries;
 }
 
@@ -254,16 +255,18 @@ void drawAxes(QPainter& p, const Frame& f)
         p.drawLine(QPointF(x, kPlot.top()), QPointF(x, kPlot.bottom() + 6));
         const double next = f.toX(std::min(dayNumberOf(year + 1, 1, 1), kLastDay));
         p.setPen(Qt::black);
-        const QString text = QStringLiteral("%1年").arg(year);
+        const QString text = QCoreApplication::translate("GrowthChart", "%1年").arg(year);
         p.drawText(QPointF((x + next - metrics.horizontalAdvance(text)) / 2, kPlot.bottom() + 24), text);
     }
     p.setPen(QPen(Qt::black, 1));
     p.drawRect(kPlot);
-    p.drawText(QPointF(kPlot.left() - 80, kPlot.top() - 10), QStringLiteral("スピード・スタミナ・技術"));
+    p.drawText(QPointF(kPlot.left() - 80, kPlot.top() - 10),
+               QCoreApplication::translate("GrowthChart", "スピード・スタミナ・技術"));
     p.setPen(kTiredColor);
-    p.drawText(QPointF(kPlot.right() - 20, kPlot.top() - 10), QStringLiteral("疲労"));
+    p.drawText(QPointF(kPlot.right() - 20, kPlot.top() - 10), QCoreApplication::translate("GrowthChart", "疲労"));
     p.setPen(Qt::black);
-    p.drawText(QPointF(kPlot.center().x() - 40, kPlot.bottom() + 48), QStringLiteral("年 (1年 = 12か月 × 30日)"));
+    p.drawText(QPointF(kPlot.center().x() - 40, kPlot.bottom() + 48),
+               QCoreApplication::translate("GrowthChart", "年 (1年 = 12か月 × 30日)"));
 }
 
 void drawMeets(QPainter& p, const CareerHistory& history, const Frame& f)
@@ -278,7 +281,10 @@ void drawMeets(QPainter& p, const CareerHistory& history, const Frame& f)
         const Meet& meet = meetOf(held.kind);
         const std::int32_t dayNumber = held.dayNumber;
         const double x = f.toX(dayNumber);
-        const QString text = QStringLiteral("%1年 %2 %3位").arg(held.year).arg(QString::fromUtf8(meet.meetName)).arg(held.place);
+        const QString text = QCoreApplication::translate("GrowthChart", "%1年 %2 %3位")
+                                 .arg(held.year)
+                                 .arg(QCoreApplication::translate("Meets", meet.meetName))
+                                 .arg(held.place);
         const double width = metrics.horizontalAdvance(text) + 10;
         double left = std::min(x - 4, f.canvas.width() - 4 - width);
         int row = 0;

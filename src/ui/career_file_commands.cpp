@@ -4,6 +4,7 @@
 #include "main_window.h"
 
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -99,8 +100,8 @@ void CareerFileCommands::saveAs()
 
 bool CareerFileCommands::openFile(const QString& path)
 {
-    const QString title = QStringLiteral("開く");
-    const QString text = QStringLiteral("「%1」を開けませんでした。今のキャリアはそのままです。").arg(shownName(path));
+    const QString title = QCoreApplication::translate("CareerFileCommands", "開く");
+    const QString text = QCoreApplication::translate("CareerFileCommands", "「%1」を開けませんでした。今のキャリアはそのままです。").arg(shownName(path));
     std::string error;
     const std::optional<std::string> bytes = plovant::careerfile::readFileBytes(QFile::encodeName(path).toStdString(), error);
     if (!bytes) {
@@ -135,8 +136,8 @@ bool CareerFileCommands::saveTo(const QString& path)
         file.cancelWriting();
     written = written && file.commit();
     if (!written) {
-        complaint_(form_, QStringLiteral("保存"),
-                   QStringLiteral("「%1」に保存できませんでした。前からあるファイルはそのままです。").arg(shownName(path)),
+        complaint_(form_, QCoreApplication::translate("CareerFileCommands", "保存"),
+                   QCoreApplication::translate("CareerFileCommands", "「%1」に保存できませんでした。前からあるファイルはそのままです。").arg(shownName(path)),
                    file.error() != QFileDevice::NoError ? file.errorString() : reason);
         return false;
     }
@@ -189,14 +190,14 @@ void CareerFileCommands::showTitle()
 
 CareerFileCommands::Answer askToSaveTheCareer(QWidget& parent, const QString& fileName)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("保存しますか?"),
-                    fileName.isEmpty() ? QStringLiteral("今のキャリアは保存していません。保存しますか?")
-                                       : QStringLiteral("「%1」に保存していない日があります。保存しますか?").arg(fileName),
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("CareerFileCommands", "保存しますか?"),
+                    fileName.isEmpty() ? QCoreApplication::translate("CareerFileCommands", "今のキャリアは保存していません。保存しますか?")
+                                       : QCoreApplication::translate("CareerFileCommands", "「%1」に保存していない日があります。保存しますか?").arg(fileName),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &parent);
     box.setObjectName(QStringLiteral("saveQuestion"));
-    box.button(QMessageBox::Save)->setText(QStringLiteral("保存(&S)"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("保存しない(&N)"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("CareerFileCommands", "保存(&S)"));
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("CareerFileCommands", "保存しない(&N)"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("CareerFileCommands", "キャンセル"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -212,9 +213,9 @@ CareerFileCommands::Answer askToSaveTheCareer(QWidget& parent, const QString& fi
 QString chooseCareerFile(QWidget& parent, CareerFileCommands::Dialog dialog, const QString& current)
 {
     const bool saving = dialog == CareerFileCommands::Dialog::Save;
-    QFileDialog chooser(&parent, saving ? QStringLiteral("名前を付けて保存") : QStringLiteral("開く"));
+    QFileDialog chooser(&parent, saving ? QCoreApplication::translate("CareerFileCommands", "名前を付けて保存") : QCoreApplication::translate("CareerFileCommands", "開く"));
     chooser.setObjectName(QStringLiteral("careerFileDialog"));
-    chooser.setNameFilter(QStringLiteral("PLOVANT のキャリア (*.plovant)"));
+    chooser.setNameFilter(QCoreApplication::translate("CareerFileCommands", "PLOVANT のキャリア (*.plovant)"));
     // A name typed without the extension gets it, before the overwrite question.
     chooser.setDefaultSuffix(QStringLiteral("plovant"));
     chooser.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

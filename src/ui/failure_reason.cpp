@@ -1,5 +1,7 @@
 #include "failure_reason.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 
@@ -11,13 +13,13 @@ struct Cause {
 };
 
 constexpr Cause kCauses[] = {
-    {ENOSPC, "ディスクに空きがありません"},
-    {EDQUOT, "ディスクの使用量の上限に達しました"},
-    {EROFS, "読み取り専用の場所には保存できません"},
-    {EACCES, "そこに保存する権限がありません"},
-    {EPERM, "そこに保存する権限がありません"},
-    {ENOENT, "保存先のフォルダがありません"},
-    {ENOTDIR, "保存先のフォルダがありません"},
+    {ENOSPC, QT_TRANSLATE_NOOP("FailureReason", "ディスクに空きがありません")},
+    {EDQUOT, QT_TRANSLATE_NOOP("FailureReason", "ディスクの使用量の上限に達しました")},
+    {EROFS, QT_TRANSLATE_NOOP("FailureReason", "読み取り専用の場所には保存できません")},
+    {EACCES, QT_TRANSLATE_NOOP("FailureReason", "そこに保存する権限がありません")},
+    {EPERM, QT_TRANSLATE_NOOP("FailureReason", "そこに保存する権限がありません")},
+    {ENOENT, QT_TRANSLATE_NOOP("FailureReason", "保存先のフォルダがありません")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("FailureReason", "保存先のフォルダがありません")},
 };
 
 const char* causeOf(int systemError)
@@ -51,10 +53,11 @@ QString japaneseReason(int systemError, const QString& systemText)
     const char* cause = causeOf(systemError);
     if (cause == nullptr)
         return systemText;
-    const QString japanese = QString::fromUtf8(cause);
+    // In the game's language: Japanese, or English when it is played so.
+    const QString japanese = QCoreApplication::translate("FailureReason", cause);
     if (systemText.isEmpty())
         return japanese;
-    return japanese + QStringLiteral("（") + systemText + QStringLiteral("）");
+    return QCoreApplication::translate("FailureReason", "%1（%2）").arg(japanese, systemText);
 }
 
 QString japaneseReason(QFileDevice::FileError error, const QString& systemText)

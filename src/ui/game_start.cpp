@@ -50,12 +50,12 @@ void GameStart::newCareer()
 
 bool askToGiveUpTheCareer(QWidget& parent)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("新しいキャリア"),
-                    QStringLiteral("新しいキャリアを始めますか？\n今の選手の記録は失われます。"),
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("GameStart", "新しいキャリア"),
+                    QCoreApplication::translate("GameStart", "新しいキャリアを始めますか？\n今の選手の記録は失われます。"),
                     QMessageBox::Yes | QMessageBox::No, &parent);
     box.setObjectName(QStringLiteral("newCareerQuestion"));
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("GameStart", "はい(&Y)"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("GameStart", "いいえ(&N)"));
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

@@ -1,3 +1,4 @@
+#include "game_language.h"
 #include "game_start.h"
 #include "plovant_version.h"
 #include "qt_translations.h"
@@ -7,6 +8,7 @@
 #include <QtGlobal>
 
 #include <cstdio>
+#include <optional>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 namespace {
@@ -22,8 +24,11 @@ bool onlyPrints(int argc, char* argv[])
     QCommandLineParser parser;
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("ja|en"));
+    parser.addOption(language);
     return !parser.parse(arguments) || parser.isSet(help) || parser.isSet(version) ||
-           parser.isSet(QStringLiteral("help-all")) || parser.positionalArguments().size() > 1;
+           parser.isSet(QStringLiteral("help-all")) || parser.positionalArguments().size() > 1 ||
+           (parser.isSet(language) && !gameLanguageNamed(parser.value(language)));
 }
 
 } // namespace
@@ -49,15 +54,20 @@ int main(int argc, char* argv[])
     setUpApplication();
     QApplication::setApplicationVersion(QStringLiteral(PLOVANT_VERSION));
 
-    // A saved career's file is the one argument; --help and --version answer
-    // and exit before any window exists, and anything else is refused with
-    // one line and status 2, as plovant-sim refuses a bad command line.
+    // A saved career's file is the one argument and the game's own option
+    // is its language; --help and --version answer and exit before any
+    // window exists, and anything else is refused with one line and status
+    // 2, as plovant-sim refuses a bad command line.
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("PLOVANT %1: coach a swimmer through a ten-year career of training and races.")
             .arg(QApplication::applicationVersion()));
     parser.addHelpOption();
     parser.addVersionOption();
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("The game's language: ja (Japanese, the default) or en (English)."),
+                                      QStringLiteral("ja|en"), QStringLiteral("ja"));
+    parser.addOption(language);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A saved career (.plovant) to go on with."),
                                  QStringLiteral("[FILE]"));
     if (!parser.parse(QApplication::arguments())) {
@@ -69,14 +79,26 @@ int main(int argc, char* argv[])
         return 2;
     }
     parser.process(app);
+    const std::optional<GameLanguage> chosen = gameLanguageNamed(parser.value(language));
+    if (!chosen) {
+        std::fprintf(stderr, "plovant: unknown language '%s' for --language (use ja or en)\n",
+                     qUtf8Printable(parser.value(language)));
+        return 2;
+    }
     // Qt's own options (-style ...) read as ours before the application took
     // them away: without a display there is still nowhere to play.
     if (withoutDisplay) {
         std::fprintf(stderr, "plovant: no display to open the game's window on (DISPLAY and WAYLAND_DISPLAY are unset)\n");
         return 1;
     }
-    // The command line stays English, as its help; the windows are Japanese.
-    installQtTranslations();
+    if (!useGameLanguage(*chosen)) {
+        std::fputs("plovant: the English translation is missing from this build\n", stderr);
+        return 1;
+    }
+    // The command line stays English, as its help; a Japanese game's windows
+    // have Qt's own dialogs and buttons in Japanese too.
+    if (*chosen == GameLanguage::Japanese)
+        installQtTranslations();
 
     plovant::ClockRandomSource random;
     GameStart game(random);

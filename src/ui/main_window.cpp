@@ -5,6 +5,7 @@
 #include "game_font.h"
 #include "record_window.h"
 #include "screen_placement.h"
+#include "shown_messages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,8 +64,8 @@ struct CaptionPlace {
 
 // The date frame comes first so that the number labels, created after it,
 // lie above it in its gaps.
-constexpr CaptionPlace kDateFrame{"Label1", 32, 8, "年　　月　   日"};
-constexpr CaptionPlace kMenuCaption{"Labelren", 320, 16, "練習メニュー"};
+constexpr CaptionPlace kDateFrame{"Label1", 32, 8, QT_TRANSLATE_NOOP("TForm1", "年　　月　   日")};
+constexpr CaptionPlace kMenuCaption{"Labelren", 320, 16, QT_TRANSLATE_NOOP("TForm1", "練習メニュー")};
 
 // The four stats, one row each: caption, bar and number share the row's y.
 struct StatRow {
@@ -80,13 +81,13 @@ struct StatRow {
 };
 
 constexpr StatRow kStatRows[TForm1::kStatCount] = {
-    {"Labelspeed", 0, "スピード", "ProgressBarsp", "Label2", "speed", 32, &plovant::Athlete::speed,
+    {"Labelspeed", 0, QT_TRANSLATE_NOOP("TForm1", "スピード"), "ProgressBarsp", "Label2", "speed", 32, &plovant::Athlete::speed,
      &plovant::BarPositions::speed},
-    {"Labelstamina", 0, "スタミナ", "ProgressBarst", "Label3", "stamina", 56, &plovant::Athlete::stamina,
+    {"Labelstamina", 0, QT_TRANSLATE_NOOP("TForm1", "スタミナ"), "ProgressBarst", "Label3", "stamina", 56, &plovant::Athlete::stamina,
      &plovant::BarPositions::stamina},
-    {"Labeltecnic", 8, "技術", "ProgressBartec", "Label4", "tecnic", 80, &plovant::Athlete::technique,
+    {"Labeltecnic", 8, QT_TRANSLATE_NOOP("TForm1", "技術"), "ProgressBartec", "Label4", "tecnic", 80, &plovant::Athlete::technique,
      &plovant::BarPositions::technique},
-    {"Labeltired", 8, "疲労", "ProgressBartir", "Label5", "tired", 104, &plovant::Athlete::tired,
+    {"Labeltired", 8, QT_TRANSLATE_NOOP("TForm1", "疲労"), "ProgressBartir", "Label5", "tired", 104, &plovant::Athlete::tired,
      &plovant::BarPositions::tired},
 };
 
@@ -100,20 +101,25 @@ struct TrainingItemPlace {
 
 constexpr int kCheckBoxHeight = 17;
 constexpr TrainingItemPlace kTrainingItems[plovant::kTrainingItemCount] = {
-    {264, 32, 97, "ランニング", "スピード減 スタミナ小 疲労小"},
-    {360, 32, 97, "休養", "スピード減　疲労減"},
-    {264, 56, 97, "ターン練習", "テク中　疲労中"},
-    {360, 56, 97, "キック練習", "スピード中　テク減　スタミナ減　疲労中"},
-    {264, 80, 97, "クロール練習", "テク小　スピード中　スタミナ減　疲労中"},
-    {360, 80, 97, "潜水練習", "テク小　スピード減　疲労小　"},
-    {264, 104, 97, "フォーム練習", "テク中　疲労中"},
-    {360, 104, 121, "ウェイトトレーニング", "テク減　スタミナ大　スピード小　疲労大"},
+    {264, 32, 97, QT_TRANSLATE_NOOP("TForm1", "ランニング"), QT_TRANSLATE_NOOP("TForm1", "スピード減 スタミナ小 疲労小")},
+    {360, 32, 97, QT_TRANSLATE_NOOP("TForm1", "休養"), QT_TRANSLATE_NOOP("TForm1", "スピード減　疲労減")},
+    {264, 56, 97, QT_TRANSLATE_NOOP("TForm1", "ターン練習"), QT_TRANSLATE_NOOP("TForm1", "テク中　疲労中")},
+    {360, 56, 97, QT_TRANSLATE_NOOP("TForm1", "キック練習"), QT_TRANSLATE_NOOP("TForm1", "スピード中　テク減　スタミナ減　疲労中")},
+    {264, 80, 97, QT_TRANSLATE_NOOP("TForm1", "クロール練習"), QT_TRANSLATE_NOOP("TForm1", "テク小　スピード中　スタミナ減　疲労中")},
+    {360, 80, 97, QT_TRANSLATE_NOOP("TForm1", "潜水練習"), QT_TRANSLATE_NOOP("TForm1", "テク小　スピード減　疲労小　")},
+    {264, 104, 97, QT_TRANSLATE_NOOP("TForm1", "フォーム練習"), QT_TRANSLATE_NOOP("TForm1", "テク中　疲労中")},
+    {360, 104, 121, QT_TRANSLATE_NOOP("TForm1", "ウェイトトレーニング"), QT_TRANSLATE_NOOP("TForm1", "テク減　スタミナ大　スピード小　疲労大")},
 };
 
 constexpr int kBarLeft = 48;
 constexpr int kBarWidth = 153;
 constexpr int kBarHeight = 17;
 constexpr int kNumberLeft = 208;
+
+// The two message lines in their frame.
+constexpr QRect kMessageFrame(56, 144, 385, 73);
+constexpr int kMessageLine1Y = 152;
+constexpr int kMessageLine2Y = 176;
 
 // The frame of the message lines: a white rectangle with a black outline.
 class Shape final : public QWidget {
@@ -181,7 +187,7 @@ void TForm1::createControls()
     // The command sits in the menu bar itself; a global or native menu bar
     // would drop an action that opens no menu.
     MainMenu1->setNativeMenuBar(false);
-    N1 = MainMenu1->addAction(QStringLiteral("日程進行(&A)"));
+    N1 = MainMenu1->addAction(tr("日程進行(&A)"));
     N1->setObjectName(QStringLiteral("N1"));
     connect(N1, &QAction::triggered, this, &TForm1::N1Click);
 
@@ -192,27 +198,27 @@ void TForm1::createControls()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // Created in the order the window stacks them.
-    Label1 = makeLabel(client, kDateFrame.name, kDateFrame.x, kDateFrame.y, QString::fromUtf8(kDateFrame.text));
+    Label1 = makeLabel(client, kDateFrame.name, kDateFrame.x, kDateFrame.y, tr(kDateFrame.text));
     for (const StatRow& row : kStatRows)
-        makeLabel(client, row.caption, row.captionX, row.y, QString::fromUtf8(row.captionText));
-    makeLabel(client, kMenuCaption.name, kMenuCaption.x, kMenuCaption.y, QString::fromUtf8(kMenuCaption.text));
+        makeLabel(client, row.caption, row.captionX, row.y, tr(row.captionText));
+    makeLabel(client, kMenuCaption.name, kMenuCaption.x, kMenuCaption.y, tr(kMenuCaption.text));
 
     const QString designedOne = QStringLiteral("1");
-    Labelyear = {makeLabel(client, "Labelyear", 22, 8, designedOne), kNothingShown, "年"};
+    Labelyear = {makeLabel(client, "Labelyear", 22, 8, designedOne), kNothingShown, QT_TR_NOOP("%1年")};
     // Room for one digit before 年: year 10 ends where a one-digit year does.
     Labelyear.rightEdge = Labelyear.label->geometry().right();
-    Labelmonth = {makeLabel(client, "Labelmonth", 48, 8, designedOne), kNothingShown, "月"};
-    Labelday = {makeLabel(client, "Labelday", 80, 8, designedOne), kNothingShown, "日"};
+    Labelmonth = {makeLabel(client, "Labelmonth", 48, 8, designedOne), kNothingShown, QT_TR_NOOP("%1月")};
+    Labelday = {makeLabel(client, "Labelday", 80, 8, designedOne), kNothingShown, QT_TR_NOOP("%1日")};
 
     // The boxes are created before the bars, in the order Tab walks them:
     // Qt 6.4's setTabOrder can fail to move a widget that was created
     // earlier to behind one created later.
     for (int item = 0; item < plovant::kTrainingItemCount; ++item) {
         const TrainingItemPlace& place = kTrainingItems[item];
-        auto* box = new QCheckBox(QString::fromUtf8(place.caption), client);
+        auto* box = new QCheckBox(tr(place.caption), client);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(item));
         box->setGeometry(place.x, place.y, place.width, kCheckBoxHeight);
-        box->setToolTip(QString::fromUtf8(place.hint));
+        box->setToolTip(tr(place.hint));
         box->setAccessibleName(box->text());
         box->setAccessibleDescription(box->toolTip());
         checkBoxes_[item] = box;
@@ -238,7 +244,7 @@ void TForm1::createControls()
 
     auto* Shape1 = new Shape(client);
     Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(56, 144, 385, 73);
+    Shape1->setGeometry(kMessageFrame);
 
     // Opaque lines on the highlight colour, above the frame.
     QPalette highlight = face;
@@ -249,8 +255,8 @@ void TForm1::createControls()
         label->setAutoFillBackground(true);
         return TextLabel{label, {}};
     };
-    Labelmes1 = makeMessageLine("Labelmes1", 152);
-    Labelmes2 = makeMessageLine("Labelmes2", 176);
+    Labelmes1 = makeMessageLine("Labelmes1", kMessageLine1Y);
+    Labelmes2 = makeMessageLine("Labelmes2", kMessageLine2Y);
 
     move(kLeft, kTop);
 }
@@ -258,24 +264,24 @@ void TForm1::createControls()
 void TForm1::createGameMenu()
 {
     // Right of the day's command, which stays first and unchanged.
-    gameMenu_ = MainMenu1->addMenu(QStringLiteral("ゲーム(&G)"));
+    gameMenu_ = MainMenu1->addMenu(tr("ゲーム(&G)"));
     gameMenu_->setObjectName(QStringLiteral("GameMenu"));
-    gameMenu_->setAccessibleName(QStringLiteral("ゲーム"));
+    gameMenu_->setAccessibleName(tr("ゲーム"));
     // A menu opens as a window of its own, which takes no font from ours.
     gameMenu_->setFont(gameFont());
     gameMenu_->menuAction()->setObjectName(QStringLiteral("GameMenuAction"));
     const auto addCommand = [this](const char* name, const QString& text, const QString& spoken, QKeySequence keys) {
         return addGameCommand(name, text, spoken, keys);
     };
-    QAction* newCareer = addCommand("NewCareer", QStringLiteral("新しいキャリア(&N)"), QStringLiteral("新しいキャリア"),
+    QAction* newCareer = addCommand("NewCareer", tr("新しいキャリア(&N)"), tr("新しいキャリア"),
                                     QKeySequence(Qt::CTRL | Qt::Key_N));
     connectCommand(newCareer, &TForm1::newCareerRequested);
-    QAction* record = addCommand("ShowRecord", QStringLiteral("成長の記録(&R)"), QStringLiteral("成長の記録"),
+    QAction* record = addCommand("ShowRecord", tr("成長の記録(&R)"), tr("成長の記録"),
                                  QKeySequence(Qt::CTRL | Qt::Key_R));
     connectCommand(record, &TForm1::showRecordWindow);
     createFileCommands();
     gameMenu_->addSeparator();
-    QAction* quit = addCommand("Quit", QStringLiteral("終了(&X)"), QStringLiteral("終了"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QAction* quit = addCommand("Quit", tr("終了(&X)"), tr("終了"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     connectCommand(quit, &QWidget::close);
 }
 
@@ -295,13 +301,13 @@ QAction* TForm1::addGameCommand(const char* name, const QString& text, const QSt
 void TForm1::createFileCommands()
 {
     gameMenu_->addSeparator();
-    QAction* open = addGameCommand("OpenCareer", QStringLiteral("開く(&O)…"), QStringLiteral("開く"),
+    QAction* open = addGameCommand("OpenCareer", tr("開く(&O)…"), tr("開く"),
                                    QKeySequence(Qt::CTRL | Qt::Key_O));
     connectCommand(open, &TForm1::openRequested);
-    QAction* save = addGameCommand("SaveCareer", QStringLiteral("保存(&S)"), QStringLiteral("保存"),
+    QAction* save = addGameCommand("SaveCareer", tr("保存(&S)"), tr("保存"),
                                    QKeySequence(Qt::CTRL | Qt::Key_S));
     connectCommand(save, &TForm1::saveRequested);
-    QAction* saveAs = addGameCommand("SaveCareerAs", QStringLiteral("名前を付けて保存(&V)…"), QStringLiteral("名前を付けて保存"),
+    QAction* saveAs = addGameCommand("SaveCareerAs", tr("名前を付けて保存(&V)…"), tr("名前を付けて保存"),
                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connectCommand(saveAs, &TForm1::saveAsRequested);
 }
@@ -462,7 +468,7 @@ void TForm1::showDate()
     showNumber(Labelyear, athlete().year);
     showNumber(Labelmonth, athlete().month);
     showNumber(Labelday, athlete().day);
-    Label1->setAccessibleName(QStringLiteral("%1年 %2月 %3日").arg(athlete().year).arg(athlete().month).arg(athlete().day));
+    Label1->setAccessibleName(tr("%1年 %2月 %3日").arg(athlete().year).arg(athlete().month).arg(athlete().day));
 }
 
 void TForm1::refreshStats()
@@ -478,6 +484,7 @@ void TForm1::showMessages()
 {
     showText(Labelmes1, athlete().mes1);
     showText(Labelmes2, athlete().mes2);
+    fitMessageLines(*Labelmes1.label, *Labelmes2.label, kMessageLine2Y, kMessageFrame);
 }
 
 void TForm1::showNumber(NumberLabel& number, std::int32_t value)
@@ -496,7 +503,7 @@ void TForm1::showNumber(NumberLabel& number, std::int32_t value)
     if (number.rightEdge != 0)
         number.label->move(number.rightEdge - number.label->width() + 1, number.label->y());
     if (number.unit != nullptr)
-        number.label->setAccessibleName(text + QString::fromUtf8(number.unit));
+        number.label->setAccessibleName(tr(number.unit).arg(text));
 }
 
 void TForm1::showText(TextLabel& text, const std::string& value)
@@ -504,7 +511,7 @@ void TForm1::showText(TextLabel& text, const std::string& value)
     if (text.shown == value)
         return;
     text.shown = value;
-    const QString shown = QString::fromStdString(value);
+    const QString shown = shownMessage(value);
     text.label->setText(shown);
     text.label->setAccessibleName(shown);
     text.label->adjustSize();
@@ -518,7 +525,7 @@ void TForm1::showBar(StatBar& bar, std::int32_t number, std::int32_t position)
     if (bar.number == number)
         return;
     bar.number = number;
-    bar.bar->setAccessibleName(QString::fromUtf8(bar.stat) + QLatin1Char(' ') + QString::number(number));
+    bar.bar->setAccessibleName(tr(bar.stat) + QLatin1Char(' ') + QString::number(number));
 }
 
 void TForm1::createRunMenu()
@@ -532,9 +539,9 @@ void TForm1::createRunMenu()
     connect(this, &TForm1::historyChanged, this, &TForm1::updateRunCommands);
 
     // Between the day's command and the game menu.
-    runMenu_ = new QMenu(QStringLiteral("まとめて進行(&M)"), MainMenu1);
+    runMenu_ = new QMenu(tr("まとめて進行(&M)"), MainMenu1);
     runMenu_->setObjectName(QStringLiteral("RunMenu"));
-    runMenu_->setAccessibleName(QStringLiteral("まとめて進行"));
+    runMenu_->setAccessibleName(tr("まとめて進行"));
     runMenu_->setFont(gameFont());
     runMenu_->menuAction()->setObjectName(QStringLiteral("RunMenuAction"));
     MainMenu1->insertMenu(gameMenu_->menuAction(), runMenu_);
@@ -553,12 +560,12 @@ void TForm1::createRunMenu()
         action->setStatusTip(spoken);
         return action;
     };
-    weekRun_ = addRun("RunWeek", QStringLiteral("1週間(&W)"), QStringLiteral("1週間"), QKeySequence(Qt::Key_F7));
-    monthRun_ = addRun("RunMonth", QStringLiteral("1か月(&M)"), QStringLiteral("1か月"), QKeySequence(Qt::Key_F8));
-    eveRun_ = addRun("RunToMeetsEve", QStringLiteral("次の大会の前日まで(&T)"), QStringLiteral("次の大会の前日まで"),
+    weekRun_ = addRun("RunWeek", tr("1週間(&W)"), tr("1週間"), QKeySequence(Qt::Key_F7));
+    monthRun_ = addRun("RunMonth", tr("1か月(&M)"), tr("1か月"), QKeySequence(Qt::Key_F8));
+    eveRun_ = addRun("RunToMeetsEve", tr("次の大会の前日まで(&T)"), tr("次の大会の前日まで"),
                      QKeySequence(Qt::Key_F9));
     runMenu_->addSeparator();
-    stopRun_ = addRun("RunStop", QStringLiteral("停止(&S)"), QStringLiteral("停止"), QKeySequence(Qt::Key_Escape));
+    stopRun_ = addRun("RunStop", tr("停止(&S)"), tr("停止"), QKeySequence(Qt::Key_Escape));
     connectCommand(weekRun_, [](TForm1* form) { form->startRun(plovant::RunLength::Week); });
     connectCommand(monthRun_, [](TForm1* form) { form->startRun(plovant::RunLength::Month); });
     connectCommand(eveRun_, [](TForm1* form) { form->startRun(plovant::RunLength::ToNextMeetsEve); });

@@ -129,7 +129,7 @@ private:
     struct NumberLabel {
         QLabel* label = nullptr;
         std::int32_t shown = 0;
-        const char* unit = nullptr; // spoken after the number, for the date
+        const char* unit = nullptr; // how the date's number is spoken ("%1年"), to translate
         int rightEdge = 0;          // where set: the number grows to the left from here
         // The label's size for each text it has shown: laying a text out
         // again for the width it had last time is most of a day's cost.

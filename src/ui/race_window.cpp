@@ -11,6 +11,7 @@
 #include "race_tick.h"
 #include "screen_placement.h"
 #include "shared_race.h"
+#include "shown_messages.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -50,10 +51,10 @@ struct PaceChoice {
 // Digits, well away from Enter, Space and Esc, which end a finished race;
 // the arrows step between the speeds.
 constexpr PaceChoice kPaceChoices[] = {
-    {RacePace::Times1, "PaceTimes1", "×1", "等速で見る（1キー）", "×1", Qt::Key_1},
-    {RacePace::Times4, "PaceTimes4", "×4", "4倍速で見る（2キー）", "×4", Qt::Key_2},
-    {RacePace::Times16, "PaceTimes16", "×16", "16倍速で見る（3キー）", "×16", Qt::Key_3},
-    {RacePace::ToTheFinish, "PaceToTheFinish", "⏭", "ゴールまで一気に進める（0キー）", "ゴールまで", Qt::Key_0},
+    {RacePace::Times1, "PaceTimes1", "×1", QT_TRANSLATE_NOOP("TForm2", "等速で見る（1キー）"), "×1", Qt::Key_1},
+    {RacePace::Times4, "PaceTimes4", "×4", QT_TRANSLATE_NOOP("TForm2", "4倍速で見る（2キー）"), "×4", Qt::Key_2},
+    {RacePace::Times16, "PaceTimes16", "×16", QT_TRANSLATE_NOOP("TForm2", "16倍速で見る（3キー）"), "×16", Qt::Key_3},
+    {RacePace::ToTheFinish, "PaceToTheFinish", "⏭", QT_TRANSLATE_NOOP("TForm2", "ゴールまで一気に進める（0キー）"), QT_TRANSLATE_NOOP("TForm2", "ゴールまで"), Qt::Key_0},
 };
 
 // Both images are the same size and format, so a whole-surface copy is one
@@ -75,7 +76,7 @@ void copyRect(const QImage& from, QImage& to, const QRect& rect)
 
 QString poolName(const QString& meetName)
 {
-    return meetName.isEmpty() ? QStringLiteral("プール") : meetName + QStringLiteral("のプール");
+    return meetName.isEmpty() ? TForm2::tr("プール") : TForm2::tr("%1のプール").arg(meetName);
 }
 } // namespace
 
@@ -140,8 +141,8 @@ void TForm2::buildControls()
 
     Label1 = makeLabel("Label1", {528, 24}, QStringLiteral("Label1"));
     // The designed text means nothing read aloud; the first tick replaces both.
-    Label1->setAccessibleName(QStringLiteral("順位"));
-    Label2 = makeLabel("Label2", {16, 24}, QStringLiteral("スタミナ"));
+    Label1->setAccessibleName(tr("順位"));
+    Label2 = makeLabel("Label2", {16, 24}, tr("スタミナ"));
     Label3 = makeLabel("Label3", {248, 24}, meetName_);
     omote->setAccessibleName(poolName(meetName_));
 
@@ -152,13 +153,13 @@ void TForm2::buildControls()
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
     // The value reaches assistive tools through the bar's own value interface.
-    ProgressBar1->setAccessibleName(QStringLiteral("スタミナ"));
+    ProgressBar1->setAccessibleName(tr("スタミナ"));
     ProgressBar1->raise();
 
-    Button1 = new QPushButton(QStringLiteral("終了"), this);
+    Button1 = new QPushButton(tr("終了"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(kEndButtonRect);
-    Button1->setAccessibleName(QStringLiteral("終了"));
+    Button1->setAccessibleName(tr("終了"));
     Button1->setEnabled(false);
     Button1->hide();
     Button1->raise();
@@ -183,8 +184,8 @@ void TForm2::buildPaceControl()
         auto* button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(choice.objectName));
         button->setText(QString::fromUtf8(choice.caption));
-        button->setToolTip(QString::fromUtf8(choice.toolTip));
-        button->setAccessibleName(QString::fromUtf8(choice.accessibleName));
+        button->setToolTip(TForm2::tr(choice.toolTip));
+        button->setAccessibleName(TForm2::tr(choice.accessibleName));
         button->setCheckable(true);
         // Never the keyboard's focus: Space and Enter stay with the window,
         // where they do nothing before the finish and are End after it.
@@ -267,7 +268,7 @@ void TForm2::FormCreate()
 {
     plovant::raceSetup(race_, athlete_, random_);
     rank_ = race_.rank;
-    meetName_ = QString::fromStdString(race_.meetName);
+    meetName_ = shownMeetName(race_.meetName.c_str());
     applyPace();
     Timer1->start();
 }
@@ -439,7 +440,7 @@ void TForm2::applyPlace()
     if (Label1 == nullptr || rank_ == shownPlace_)
         return;
     shownPlace_ = rank_;
-    const QString text = QString::number(rank_) + QStringLiteral("位");
+    const QString text = tr("%1位").arg(rank_);
     Label1->setText(text);
     Label1->setAccessibleName(text);
     Label1->adjustSize();

@@ -5,6 +5,7 @@
 #include "game_font.h"
 #include "growth_chart.h"
 #include "meets.h"
+#include "shown_messages.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -28,7 +29,7 @@ namespace {
 QString dateText(std::int32_t dayNumber)
 {
     const plovant::CalendarDay date = plovant::calendarDayOf(dayNumber);
-    return QStringLiteral("%1年%2月%3日").arg(date.year).arg(date.month).arg(date.day);
+    return RecordWindow::tr("%1年%2月%3日").arg(date.year).arg(date.month).arg(date.day);
 }
 
 // The chart laid out for the widget's own size, so that its text keeps the
@@ -42,7 +43,7 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMinimumSize(plovant::growthChartLeastSize());
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        setAccessibleName(QStringLiteral("成長グラフ"));
+        setAccessibleName(RecordWindow::tr("成長グラフ"));
         describe();
     }
 
@@ -82,14 +83,14 @@ private:
         QString text;
         if (!history_.days().empty()) {
             const plovant::HistoryDay& last = history_.days().back();
-            text = QStringLiteral("%1時点 スピード %2、スタミナ %3、技術 %4、疲労 %5。")
+            text = RecordWindow::tr("%1時点 スピード %2、スタミナ %3、技術 %4、疲労 %5。")
                        .arg(dateText(last.dayNumber))
                        .arg(last.speed)
                        .arg(last.stamina)
                        .arg(last.technique)
                        .arg(last.tired);
         }
-        text += QStringLiteral("疲労警告 %1。").arg(plovant::kFatigueWarningLevel);
+        text += RecordWindow::tr("疲労警告 %1。").arg(plovant::kFatigueWarningLevel);
         text += meetsText();
         if (text != accessibleDescription())
             setAccessibleDescription(text);
@@ -104,15 +105,15 @@ private:
             return meetsText_;
         meetsDescribed_ = meets.size();
         if (meets.empty()) {
-            meetsText_ = QStringLiteral("大会はまだありません。");
+            meetsText_ = RecordWindow::tr("大会はまだありません。");
         } else {
             QStringList held;
             for (const plovant::HistoryMeet& meet : meets)
-                held << QStringLiteral("%1年 %2 %3位")
+                held << RecordWindow::tr("%1年 %2 %3位")
                             .arg(meet.year)
-                            .arg(QString::fromUtf8(plovant::meetOf(meet.kind).meetName))
+                            .arg(shownMeetName(plovant::meetOf(meet.kind).meetName))
                             .arg(meet.place);
-            meetsText_ = QStringLiteral("大会 %1回: %2。").arg(meets.size()).arg(held.join(QStringLiteral("、")));
+            meetsText_ = RecordWindow::tr("大会 %1回: %2。").arg(meets.size()).arg(held.join(RecordWindow::tr("、")));
         }
         return meetsText_;
     }
@@ -145,8 +146,8 @@ QString fileFailureReason(const QFileDevice& file)
 QString growthChartTitle(const plovant::CareerHistory& history)
 {
     if (history.days().empty())
-        return QStringLiteral("成長の記録");
-    return QStringLiteral("成長の記録 (%1まで)").arg(dateText(history.days().back().dayNumber));
+        return RecordWindow::tr("成長の記録");
+    return RecordWindow::tr("成長の記録 (%1まで)").arg(dateText(history.days().back().dayNumber));
 }
 
 QString saveGrowthChart(const plovant::CareerHistory& history, const QString& title, const QString& path)
@@ -154,7 +155,7 @@ QString saveGrowthChart(const plovant::CareerHistory& history, const QString& ti
     const bool svg = QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
     const QByteArray bytes = svg ? plovant::growthChartSvg(history, title) : plovant::growthChartPng(history, title);
     if (bytes.isEmpty())
-        return QStringLiteral("グラフを描けませんでした。");
+        return RecordWindow::tr("グラフを描けませんでした。");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fileFailureReason(file);
@@ -180,7 +181,7 @@ RecordWindow::RecordWindow(const plovant::CareerHistory& history, QWidget* paren
     : QDialog(parent), history_(history), lastFolder_(QDir::homePath())
 {
     setObjectName(QStringLiteral("RecordWindow"));
-    setWindowTitle(QStringLiteral("成長の記録"));
+    setWindowTitle(RecordWindow::tr("成長の記録"));
     setFont(gameFont());
     setModal(false);
     // It opens beside the day being played and leaves the keyboard there.
@@ -191,8 +192,8 @@ RecordWindow::RecordWindow(const plovant::CareerHistory& history, QWidget* paren
 
     meets_ = new QTableWidget(0, 3, this);
     meets_->setObjectName(QStringLiteral("meetTable"));
-    meets_->setAccessibleName(QStringLiteral("大会の成績"));
-    meets_->setHorizontalHeaderLabels({QStringLiteral("日付"), QStringLiteral("大会"), QStringLiteral("順位")});
+    meets_->setAccessibleName(RecordWindow::tr("大会の成績"));
+    meets_->setHorizontalHeaderLabels({RecordWindow::tr("日付"), RecordWindow::tr("大会"), RecordWindow::tr("順位")});
     meets_->verticalHeader()->hide();
     // As wide as its longest date, name and place, so that nothing is cut off.
     meets_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -201,14 +202,14 @@ RecordWindow::RecordWindow(const plovant::CareerHistory& history, QWidget* paren
     meets_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     // Room from the start for the widest row a career can add.
     const QFontMetrics metrics(meets_->font());
-    meets_->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("10年12月30日 パンパシフィック 1位 優勝"))
+    meets_->setMinimumWidth(metrics.horizontalAdvance(RecordWindow::tr("10年12月30日 パンパシフィック 1位 優勝"))
                             + 8 * metrics.averageCharWidth());
     meets_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     meets_->setSelectionBehavior(QAbstractItemView::SelectRows);
 
-    auto* save = new QPushButton(QStringLiteral("グラフを保存(&S)..."), this);
+    auto* save = new QPushButton(RecordWindow::tr("グラフを保存(&S)..."), this);
     save->setObjectName(QStringLiteral("saveChart"));
-    save->setAccessibleName(QStringLiteral("グラフを保存"));
+    save->setAccessibleName(RecordWindow::tr("グラフを保存"));
     save->setAutoDefault(false);
     connect(save, &QPushButton::clicked, this, &RecordWindow::chooseAndSave);
 
@@ -245,8 +246,8 @@ void RecordWindow::refreshMeets()
         const bool won = meet.place == 1;
         meets_->insertRow(row);
         meets_->setItem(row, 0, cell(dateText(meet.dayNumber)));
-        meets_->setItem(row, 1, cell(QString::fromUtf8(plovant::meetOf(meet.kind).meetName)));
-        meets_->setItem(row, 2, cell(won ? QStringLiteral("1位 優勝") : QStringLiteral("%1位").arg(meet.place)));
+        meets_->setItem(row, 1, cell(shownMeetName(plovant::meetOf(meet.kind).meetName)));
+        meets_->setItem(row, 2, cell(won ? RecordWindow::tr("1位 優勝") : RecordWindow::tr("%1位").arg(meet.place)));
         if (won) {
             for (int column = 0; column < meets_->columnCount(); ++column)
                 meets_->item(row, column)->setBackground(plovant::kWinGold);
@@ -256,8 +257,8 @@ void RecordWindow::refreshMeets()
 
 void RecordWindow::chooseAndSave()
 {
-    auto* dialog = new QFileDialog(this, QStringLiteral("グラフを保存"), lastFolder_,
-                                   QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg)"));
+    auto* dialog = new QFileDialog(this, RecordWindow::tr("グラフを保存"), lastFolder_,
+                                   RecordWindow::tr("PNG 画像 (*.png);;SVG 画像 (*.svg)"));
     dialog->setObjectName(QStringLiteral("saveChartDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -280,8 +281,8 @@ bool RecordWindow::saveChartAs(const QString& path)
         return true;
     }
     // Not exec(): the record window stays live behind the message.
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("成長の記録"),
-                                QStringLiteral("グラフを保存できませんでした。\n%1\n%2").arg(QDir::toNativeSeparators(path), why),
+    auto* box = new QMessageBox(QMessageBox::Warning, RecordWindow::tr("成長の記録"),
+                                RecordWindow::tr("グラフを保存できませんでした。\n%1\n%2").arg(QDir::toNativeSeparators(path), why),
                                 QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("saveFailed"));
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -119,7 +119,11 @@ for program in "${programs[@]}"; do
 done
 # The menu entry's command, run from the unpacked tree: the game has no way
 # to quit by itself, so still running after a moment means it came up.
-exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/usr/share/applications/$app_id.desktop")
+# Each command the entry and its actions run must be there.
+for exec_program in $(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/usr/share/applications/$app_id.desktop" | sort -u); do
+    [ -x "$root/usr/games/$exec_program" ] || fail "the menu entry runs '$exec_program', which the package does not hold"
+done
+exec_program=$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=\([^ ]*\).*/\1/p' "$root/usr/share/applications/$app_id.desktop")
 if [ ! -x "$root/usr/games/$exec_program" ]; then
     fail "the menu entry runs '$exec_program', which the package does not hold"
 else

@@ -37,7 +37,12 @@ metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 
 if [ -f "$desktop" ]; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop file"
-    desktop_key() { sed -n "s/^$1=//p" "$desktop"; }
+    # A key of one group: the entry's own, or its action's.
+    desktop_key() { sed -n "/^\[${2:-Desktop Entry}\]/,/^\[/s/^$1=//p" "$desktop"; }
+    [ "$(desktop_key Actions)" = 'english;' ] || fail "desktop Actions is '$(desktop_key Actions)'"
+    [ "$(desktop_key Exec 'Desktop Action english')" = 'plovant --language=en' ] ||
+        fail "the English action runs '$(desktop_key Exec 'Desktop Action english')'"
+    [ "$(desktop_key Name 'Desktop Action english')" = 'Play in English' ] || fail "the English action is not 'Play in English'"
     [ "$(desktop_key Name)" = PLOVANT ] || fail "desktop Name is '$(desktop_key Name)'"
     [ "$(desktop_key 'Categories')" = 'Game;SportsGame;' ] || fail "desktop Categories is '$(desktop_key Categories)'"
     [ -n "$(desktop_key 'Comment')" ] || fail "desktop file has no English comment"
