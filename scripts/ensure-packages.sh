@@ -35,5 +35,5 @@ PLAY_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg
 # The dev preset configures the tests too, so GoogleTest is part of its build.
 BUILD_PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev)
 # lintian checks the .deb in the packaging tests; x11-utils reads the
-# game's window class under xvfb.
-TEST_PACKAGES=(libbenchmark-dev xvfb xauth x11-utils desktop-file-utils appstream dpkg-dev file lintian)
+# game's window class under xvfb, and its frame as openbox draws it.
+TEST_PACKAGES=(libbenchmark-dev xvfb xauth x11-utils openbox desktop-file-utils appstream dpkg-dev file lintian)
