@@ -42,9 +42,10 @@ BUILD_PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev)
 # damage event of the window.
 BENCH_PACKAGES=(libbenchmark-dev libxcb-damage0-dev)
 # lintian checks the .deb in the packaging tests; x11-utils reads the
-# game's window class under xvfb. The test command builds the benchmarks too.
-# MinGW-w64 and Wine build and run the Qt-free parts for Windows; clang's
-# libFuzzer runs the fuzz targets. The career file's MIME type is resolved
-# with shared-mime-info and xdg-mime (through gio).
-TEST_PACKAGES=("${BENCH_PACKAGES[@]}" xvfb xauth x11-utils desktop-file-utils appstream dpkg-dev file lintian
+# game's window class under xvfb, and its frame as openbox draws it. The
+# test command builds the benchmarks too. MinGW-w64 and Wine build and run
+# the Qt-free parts for Windows; clang's libFuzzer runs the fuzz targets.
+# The career file's MIME type is resolved with shared-mime-info and xdg-mime
+# (through gio).
+TEST_PACKAGES=("${BENCH_PACKAGES[@]}" xvfb xauth x11-utils openbox desktop-file-utils appstream dpkg-dev file lintian
     g++-mingw-w64-x86-64 wine64 clang libclang-rt-14-dev shared-mime-info xdg-utils libglib2.0-bin)

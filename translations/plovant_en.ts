@@ -367,6 +367,10 @@ The current athlete&apos;s record will be lost.</translation>
         <source>、</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>10年12月30日 1位 優勝</source>
+        <translation>12/30 of year 10 place 1, won</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

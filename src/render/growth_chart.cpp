@@ -37,6 +37,10 @@ constexpr double kLabelRowHeight = 26;
 constexpr int kLabelRows = 5;
 // The least plot a canvas keeps before it gives up rows of meet labels.
 constexpr double kLeastPlotHeight = 120;
+// The least plot of the least canvas: low enough for the record window to
+// stand above the game on an 800 x 600 screen; its text keeps its size,
+// only the lines come closer.
+constexpr double kSmallestPlotHeight = 64;
 constexpr double kLegendGap = 26;
 // The title's band at the top, clear of the legend below it.
 constexpr double kTitleBandHeight = 46;
@@ -386,7 +390,7 @@ QSize growthChartLeastSize()
 {
     const double width = kGrowthChartLeastWidth;
     const int legendRows = layOutLegend(nullptr, width, kLegendY);
-    const double height = kLabelBandTop + (legendRows - 1) * kLabelRowHeight + kLabelRowHeight + 1 + kLeastPlotHeight
+    const double height = kLabelBandTop + (legendRows - 1) * kLabelRowHeight + kLabelRowHeight + 1 + kSmallestPlotHeight
                           + kPlotBottomMargin;
     return {kGrowthChartLeastWidth, static_cast<int>(std::ceil(height))};
 }

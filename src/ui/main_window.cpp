@@ -340,7 +340,11 @@ void TForm1::keepOnScreen()
     // The layout gives the window its fixed size when it is activated; the
     // frame is known only once the platform has framed the window, if ever.
     layout()->activate();
-    move(placeOnScreen(QRect(QPoint(kLeft, kTop), frameGeometry().size())));
+    const QMargins frame = frameMarginsOf(*this, *this);
+    const QRect designed(QPoint(kLeft, kTop), size());
+    // The client area's place, not the frame's: the designed place is the
+    // client's, and the frame goes around it wherever it fits.
+    setGeometry(placeFramedInside(designed, frame, availableAreaAt(designed.marginsAdded(frame))));
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -352,6 +356,8 @@ void TForm1::showEvent(QShowEvent* event)
         return;
     placedWhenShown_ = true;
     keepOnScreen();
+    // Before the window manager has framed the window, its frame is a guess.
+    placeAgainWhenFramed(*this, frameMarginsOf(*this, *this), [this] { keepOnScreen(); });
 }
 
 void TForm1::FormCreate()
@@ -387,12 +393,17 @@ void TForm1::showRecordWindow()
     if (recordWindow_ == nullptr) {
         recordWindow_ = new RecordWindow(career_.history(), this);
         connect(this, &TForm1::historyChanged, recordWindow_, &RecordWindow::historyChanged);
-        const QRect main = frameGeometry();
-        const int dateBottom = Label1->mapToGlobal(QPoint(0, Label1->height() - 1)).y();
-        recordWindow_->setGeometry(placeRecordWindow(
-            {screen()->availableGeometry(), frameMarginsOf(*recordWindow_, *this), main,
-             QRect(main.topLeft(), QPoint(main.right(), dateBottom)), recordWindow_->sizeHint(),
-             recordWindow_->minimumSizeHint()}));
+        // Until the record window is framed, its frame is guessed as this one's.
+        const auto place = [this] {
+            const QRect main = frameGeometry();
+            const int dateBottom = Label1->mapToGlobal(QPoint(0, Label1->height() - 1)).y();
+            recordWindow_->setGeometry(placeRecordWindow(
+                {screen()->availableGeometry(), frameMarginsOf(*recordWindow_, *this), main,
+                 QRect(main.topLeft(), QPoint(main.right(), dateBottom)), recordWindow_->sizeHint(),
+                 recordWindow_->minimumSizeHint()}));
+        };
+        place();
+        placeAgainWhenFramed(*recordWindow_, frameMarginsOf(*recordWindow_, *this), place);
     }
     // The keyboard stays with the day being played.
     recordWindow_->show();

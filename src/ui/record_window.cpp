@@ -124,6 +124,16 @@ private:
     std::size_t meetsDescribed_ = 0;
 };
 
+// The meets, wished as wide as their widest row even while there are none.
+class MeetTable final : public QTableWidget {
+public:
+    explicit MeetTable(QWidget* parent) : QTableWidget(0, 3, parent) {}
+
+    QSize sizeHint() const override { return QTableWidget::sizeHint().expandedTo(QSize(wishedWidth, 0)); }
+
+    int wishedWidth = 0;
+};
+
 QTableWidgetItem* cell(const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
@@ -190,7 +200,8 @@ RecordWindow::RecordWindow(const plovant::CareerHistory& history, QWidget* paren
 
     chart_ = new GrowthChartView(history_, this);
 
-    meets_ = new QTableWidget(0, 3, this);
+    auto* meets = new MeetTable(this);
+    meets_ = meets;
     meets_->setObjectName(QStringLiteral("meetTable"));
     meets_->setAccessibleName(RecordWindow::tr("大会の成績"));
     meets_->setHorizontalHeaderLabels({RecordWindow::tr("日付"), RecordWindow::tr("大会"), RecordWindow::tr("順位")});
@@ -198,12 +209,13 @@ RecordWindow::RecordWindow(const plovant::CareerHistory& history, QWidget* paren
     // As wide as its longest date, name and place, so that nothing is cut off.
     meets_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     meets_->horizontalHeader()->setStretchLastSection(true);
-    meets_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     meets_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    // Room from the start for the widest row a career can add.
+    // Wished from the start as wide as the widest row a career can add; the
+    // window at its least size scrolls it sideways rather than cut it off.
     const QFontMetrics metrics(meets_->font());
-    meets_->setMinimumWidth(metrics.horizontalAdvance(RecordWindow::tr("10年12月30日 パンパシフィック 1位 優勝"))
-                            + 8 * metrics.averageCharWidth());
+    meets->wishedWidth = metrics.horizontalAdvance(RecordWindow::tr("10年12月30日 パンパシフィック 1位 優勝"))
+                         + 8 * metrics.averageCharWidth();
+    meets_->setMinimumWidth(metrics.horizontalAdvance(RecordWindow::tr("10年12月30日 1位 優勝")));
     meets_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     meets_->setSelectionBehavior(QAbstractItemView::SelectRows);
 

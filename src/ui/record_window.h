@@ -3,6 +3,7 @@
 #include "career_history.h"
 
 #include <QDialog>
+#include <QSize>
 #include <QString>
 
 class QTableWidget;
@@ -16,6 +17,11 @@ QString saveGrowthChart(const plovant::CareerHistory& history, const QString& ti
 
 // The chart's title for a career so far: the last day it shows.
 QString growthChartTitle(const plovant::CareerHistory& history);
+
+// The least client size the record window takes on the game's font, which
+// its placement beside the main window counts on: small enough to stand
+// above the game on an 800 x 600 screen.
+inline constexpr QSize kRecordWindowLeastSize(760, 310);
 
 // "成長の記録": the growth chart of the career so far and a table of its
 // meets. Modeless; it follows the history it is given, refreshed through

@@ -1,10 +1,13 @@
 #include "screen_placement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -26,14 +29,28 @@ QPoint placeInside(const QRect& wanted, const QRect& available)
             placeSpan(wanted.y(), wanted.height(), available.top(), available.top() + available.height())};
 }
 
-QPoint placeOnScreen(const QRect& wanted)
+QRect availableAreaAt(const QRect& wanted)
 {
     const QScreen* screen = QGuiApplication::screenAt(wanted.center());
     if (screen == nullptr)
         screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
+    return screen == nullptr ? QRect() : screen->availableGeometry();
+}
+
+QPoint placeOnScreen(const QRect& wanted)
+{
+    const QRect available = availableAreaAt(wanted);
+    if (available.isEmpty())
         return wanted.topLeft();
-    return placeInside(wanted, screen->availableGeometry());
+    return placeInside(wanted, available);
+}
+
+QRect placeFramedInside(const QRect& client, const QMargins& frame, const QRect& available)
+{
+    if (available.isEmpty())
+        return client;
+    const QPoint outer = placeInside(client.marginsAdded(frame), available);
+    return {outer + QPoint(frame.left(), frame.top()), client.size()};
 }
 
 namespace {
@@ -123,14 +140,56 @@ QRect placeRecordWindow(const RecordPlacementInput& input)
     return toClient(QRect(placeInside(over, input.available), size));
 }
 
+namespace {
+
+QMargins ownFrameMargins(const QWidget& w)
+{
+    const QRect outer = w.frameGeometry();
+    const QRect inner = w.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// Watches a window until the window manager has framed it; a window that no
+// manager frames (offscreen, frameless) is only ever looked at, never moved.
+class FrameWatch final : public QObject {
+public:
+    FrameWatch(QWidget& window, const QMargins& placedWith, std::function<void()> place)
+        : QObject(&window), window_(window), placedWith_(placedWith), place_(std::move(place))
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &window_ || (event->type() != QEvent::Move && event->type() != QEvent::Paint))
+            return false;
+        const QMargins frame = ownFrameMargins(window_);
+        if (frame.isNull())
+            return false;
+        window_.removeEventFilter(this);
+        // Moved from the event loop, not from inside the window's own event.
+        if (frame != placedWith_)
+            QTimer::singleShot(0, &window_, place_);
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QMargins placedWith_;
+    std::function<void()> place_;
+};
+
+} // namespace
+
 QMargins frameMarginsOf(const QWidget& window, const QWidget& framed)
 {
-    const auto margins = [](const QWidget& w) {
-        const QRect outer = w.frameGeometry();
-        const QRect inner = w.geometry();
-        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                        outer.bottom() - inner.bottom());
-    };
-    const QMargins own = margins(window);
-    return own.isNull() ? margins(framed) : own;
+    const QMargins own = ownFrameMargins(window);
+    return own.isNull() ? ownFrameMargins(framed) : own;
+}
+
+void placeAgainWhenFramed(QWidget& window, const QMargins& placedWith, std::function<void()> place)
+{
+    new FrameWatch(window, placedWith, std::move(place));
 }

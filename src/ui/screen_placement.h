@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+
 class QWidget;
 
 // Where to put a window whose frame would cover `wanted`: at wanted's place
@@ -16,6 +18,15 @@ QPoint placeInside(const QRect& wanted, const QRect& available);
 // placeInside the available area of the screen under the wanted place's
 // centre, or of the primary screen when no screen is there.
 QPoint placeOnScreen(const QRect& wanted);
+
+// The available area of the screen under `wanted`'s centre, or of the
+// primary screen when no screen is there (empty without any screen).
+QRect availableAreaAt(const QRect& wanted);
+
+// The client rectangle of a window designed with its client area at
+// `client`, framed by `frame`: kept there where the frame fits inside
+// `available`, else moved just enough for the frame to lie inside it.
+QRect placeFramedInside(const QRect& client, const QMargins& frame, const QRect& available);
 
 // What the record window is placed by: the screen's available area, the
 // window manager's frame around a window (none where it draws none), the
@@ -41,3 +52,9 @@ QRect placeRecordWindow(const RecordPlacementInput& input);
 // The frame a window manager puts around `window`: its own once it is
 // framed, before that the one around `framed` (a window already shown).
 QMargins frameMarginsOf(const QWidget& window, const QWidget& framed);
+
+// The frame is known only once the window manager has framed the window,
+// after it is shown, so a window is first placed with a guess of it
+// (`placedWith`). Calls `place` once more if the frame turns out otherwise,
+// when the shown window first moves or paints with a frame of its own.
+void placeAgainWhenFramed(QWidget& window, const QMargins& placedWith, std::function<void()> place);

@@ -6,6 +6,7 @@
 #include "career_runner.h"
 #include "game_font.h"
 #include "game_start.h"
+#include "growth_chart.h"
 #include "headless_race.h"
 #include "main_window.h"
 #include "record_window.h"
@@ -124,6 +125,7 @@ private slots:
     void chartTextIsNeverSmallerThanTheGamesFont_data();
     void chartTextIsNeverSmallerThanTheGamesFont();
     void chartDescribesTheLatestStatsTheWarningAndTheMeets();
+    void shrinksToTheLeastSizeItsPlacementCountsOn();
 };
 
 void RecordWindowTest::opensModelessBesideTheMainWindow()
@@ -554,6 +556,26 @@ void RecordWindowTest::chartDescribesTheLatestStatsTheWarningAndTheMeets()
                  .arg(last.technique)
                  .arg(last.tired));
     QCOMPARE(last.dayNumber, plovant::dayNumberOf(2, 7, 22));
+// The placement beside the main window counts on this least size: the
+// window must really shrink to it, its chart still on a canvas that keeps
+// the chart's text at its own size and the meets table still there.
+void RecordWindowTest::shrinksToTheLeastSizeItsPlacementCountsOn()
+{
+    Game game;
+    game.form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&game.form()));
+    RecordWindow* record = game.openRecord();
+    QVERIFY(QTest::qWaitForWindowExposed(record));
+    const QSize least = record->minimumSizeHint();
+    QVERIFY2(least.width() <= kRecordWindowLeastSize.width() && least.height() <= kRecordWindowLeastSize.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
+
+    record->resize(kRecordWindowLeastSize);
+    QTRY_COMPARE(record->size(), kRecordWindowLeastSize);
+    const QWidget* chart = record->findChild<QWidget*>(QStringLiteral("chart"));
+    QVERIFY(chart->width() >= plovant::growthChartLeastSize().width());
+    QVERIFY(chart->height() >= plovant::growthChartLeastSize().height());
+    QVERIFY(record->findChild<QTableWidget*>(QStringLiteral("meetTable"))->width() > 0);
 }
 
 QTEST_MAIN(RecordWindowTest)

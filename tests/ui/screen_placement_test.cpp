@@ -2,6 +2,7 @@
 // inside where they do not, and the record window beside the main window,
 // counting the window manager's frame around each.
 
+#include "record_window.h"
 #include "screen_placement.h"
 
 #include <QTest>
@@ -11,6 +12,8 @@ namespace {
 // Openbox's frame on Debian (its _NET_FRAME_EXTENTS): a title bar above
 // and one-pixel borders.
 const QMargins kOpenboxFrame(1, 20, 1, 1);
+// Openbox's frame around a window that can be resized: a handle at the bottom.
+const QMargins kOpenboxResizableFrame(1, 20, 1, 5);
 // The main window's client area at its designed place: the menu bar and the
 // 486 x 221 client below it.
 const QRect kMainClient(229, 421, 486, 242);
@@ -18,7 +21,7 @@ const QRect kMainClient(229, 421, 486, 242);
 constexpr int kMenuAndDateHeight = 44;
 // The record window: as it opens, and the least it shrinks to.
 const QSize kRecordWanted(1117, 472);
-const QSize kRecordLeast(740, 290);
+const QSize kRecordLeast = kRecordWindowLeastSize;
 
 QRect framed(const QRect& client, const QMargins& frame)
 {
@@ -32,6 +35,8 @@ class ScreenPlacementTest : public QObject {
 private slots:
     void placeInsideMovesOnlyWhatDoesNotFit_data();
     void placeInsideMovesOnlyWhatDoesNotFit();
+    void aFramedWindowKeepsItsClientsPlaceWhereItFits_data();
+    void aFramedWindowKeepsItsClientsPlaceWhereItFits();
     void recordWindowStandsBesideTheMainWindow_data();
     void recordWindowStandsBesideTheMainWindow();
 };
@@ -61,24 +66,70 @@ void ScreenPlacementTest::placeInsideMovesOnlyWhatDoesNotFit()
     QCOMPARE(placeInside(wanted, available), placed);
 }
 
+void ScreenPlacementTest::aFramedWindowKeepsItsClientsPlaceWhereItFits_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QPoint>("client"); // where the client area goes
+
+    const QMargins none;
+    QTest::newRow("1280 x 1024: at its place") << QRect(0, 0, 1280, 1024) << kOpenboxFrame << QPoint(229, 421);
+    QTest::newRow("1366 x 768: at its place") << QRect(0, 0, 1366, 768) << kOpenboxFrame << QPoint(229, 421);
+    QTest::newRow("1920 x 1080: at its place") << QRect(0, 0, 1920, 1080) << kOpenboxFrame << QPoint(229, 421);
+    QTest::newRow("800 x 600: up to the bottom border") << QRect(0, 0, 800, 600) << kOpenboxFrame << QPoint(229, 357);
+    QTest::newRow("800 x 600 without frames") << QRect(0, 0, 800, 600) << none << QPoint(229, 358);
+    QTest::newRow("1920 x 1080 at scale 2") << QRect(0, 0, 960, 540) << kOpenboxFrame << QPoint(229, 297);
+    QTest::newRow("a panel at the bottom") << QRect(0, 0, 1280, 640) << kOpenboxFrame << QPoint(229, 397);
+    QTest::newRow("a panel on the left, over the place") << QRect(240, 0, 1040, 1024) << kOpenboxFrame
+                                                         << QPoint(241, 421);
+    QTest::newRow("a screen too low for it: the title bar in") << QRect(0, 0, 800, 200) << kOpenboxFrame
+                                                                << QPoint(229, 20);
+}
+
+// The client area keeps the designed place and the frame goes around it,
+// or the frame is moved just inside the screen.
+void ScreenPlacementTest::aFramedWindowKeepsItsClientsPlaceWhereItFits()
+{
+    QFETCH(QRect, available);
+    QFETCH(QMargins, frame);
+    QFETCH(QPoint, client);
+
+    const QRect placed = placeFramedInside(kMainClient, frame, available);
+    QCOMPARE(placed, QRect(client, kMainClient.size()));
+    const QRect outer = framed(placed, frame);
+    if (outer.height() <= available.height())
+        QVERIFY(available.contains(outer));
+    else
+        QCOMPARE(outer.top(), available.top());
+}
+
 void ScreenPlacementTest::recordWindowStandsBesideTheMainWindow_data()
 {
     QTest::addColumn<QRect>("available"); // logical pixels
     QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QMargins>("recordFrame");
     QTest::addColumn<QString>("where"); // right, left, below, above, over
     QTest::addColumn<bool>("full");     // at the size it opens with
     QTest::addColumn<bool>("inSight");  // the main window's menu bar and date stay in sight
 
-    QTest::newRow("1920 x 1080") << QRect(0, 0, 1920, 1080) << kOpenboxFrame << "right" << true << true;
-    QTest::newRow("1920 x 1080 without frames") << QRect(0, 0, 1920, 1080) << QMargins() << "right" << true << true;
-    QTest::newRow("1920 x 1080, a panel on the left") << QRect(60, 0, 1860, 1080) << kOpenboxFrame << "right" << true << true;
-    QTest::newRow("1280 x 1024") << QRect(0, 0, 1280, 1024) << kOpenboxFrame << "above" << false << true;
-    QTest::newRow("1366 x 768") << QRect(0, 0, 1366, 768) << kOpenboxFrame << "above" << false << true;
-    QTest::newRow("1366 x 768, a panel at the top") << QRect(0, 30, 1366, 738) << kOpenboxFrame << "above" << false << true;
-    QTest::newRow("800 x 600") << QRect(0, 0, 800, 600) << kOpenboxFrame << "above" << false << true;
+    QTest::newRow("1920 x 1080")
+        << QRect(0, 0, 1920, 1080) << kOpenboxFrame << kOpenboxResizableFrame << "right" << true << true;
+    QTest::newRow("1920 x 1080 without frames")
+        << QRect(0, 0, 1920, 1080) << QMargins() << QMargins() << "right" << true << true;
+    QTest::newRow("1920 x 1080, a panel on the left")
+        << QRect(60, 0, 1860, 1080) << kOpenboxFrame << kOpenboxResizableFrame << "right" << true << true;
+    QTest::newRow("1280 x 1024")
+        << QRect(0, 0, 1280, 1024) << kOpenboxFrame << kOpenboxResizableFrame << "above" << false << true;
+    QTest::newRow("1366 x 768")
+        << QRect(0, 0, 1366, 768) << kOpenboxFrame << kOpenboxResizableFrame << "above" << false << true;
+    QTest::newRow("1366 x 768, a panel at the top")
+        << QRect(0, 30, 1366, 738) << kOpenboxFrame << kOpenboxResizableFrame << "above" << false << true;
+    QTest::newRow("800 x 600")
+        << QRect(0, 0, 800, 600) << kOpenboxFrame << kOpenboxResizableFrame << "above" << false << true;
     // 540 logical pixels hold the main window and the least record window
     // only one over the other's top: the record window covers the date.
-    QTest::newRow("1920 x 1080 at scale 2") << QRect(0, 0, 960, 540) << kOpenboxFrame << "over" << false << false;
+    QTest::newRow("1920 x 1080 at scale 2")
+        << QRect(0, 0, 960, 540) << kOpenboxFrame << kOpenboxResizableFrame << "over" << false << false;
 }
 
 // The main window as it is placed on each screen, and the record window
@@ -87,17 +138,17 @@ void ScreenPlacementTest::recordWindowStandsBesideTheMainWindow()
 {
     QFETCH(QRect, available);
     QFETCH(QMargins, frame);
+    QFETCH(QMargins, recordFrame);
     QFETCH(QString, where);
     QFETCH(bool, full);
     QFETCH(bool, inSight);
 
-    const QRect wantedMain = framed(kMainClient, frame);
-    const QRect main(placeInside(wantedMain, available), wantedMain.size());
+    const QRect main = framed(placeFramedInside(kMainClient, frame, available), frame);
     QVERIFY(available.contains(main));
     const QRect kept(main.topLeft(), QPoint(main.right(), main.top() + frame.top() + kMenuAndDateHeight - 1));
 
-    const QRect client = placeRecordWindow({available, frame, main, kept, kRecordWanted, kRecordLeast});
-    const QRect record = framed(client, frame);
+    const QRect client = placeRecordWindow({available, recordFrame, main, kept, kRecordWanted, kRecordLeast});
+    const QRect record = framed(client, recordFrame);
     QVERIFY2(available.contains(record), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(record.x()).arg(record.y())
                                                         .arg(record.width()).arg(record.height())));
     QCOMPARE(client.size() == kRecordWanted, full);
