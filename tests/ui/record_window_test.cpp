@@ -556,6 +556,8 @@ void RecordWindowTest::chartDescribesTheLatestStatsTheWarningAndTheMeets()
                  .arg(last.technique)
                  .arg(last.tired));
     QCOMPARE(last.dayNumber, plovant::dayNumberOf(2, 7, 22));
+}
+
 // The placement beside the main window counts on this least size: the
 // window must really shrink to it, its chart still on a canvas that keeps
 // the chart's text at its own size and the meets table still there.
