@@ -1,6 +1,7 @@
 #include "career_file.h"
 
 #include "calendar.h"
+#include "input_file.h"
 #include "meets.h"
 #include "random_source.h"
 #include "season_end.h"
@@ -13,15 +14,6 @@
 #include <random>
 #include <system_error>
 #include <utility>
-
-#ifdef _WIN32
-#include <filesystem>
-#include <fstream>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace plovant::careerfile {
 
@@ -718,75 +710,7 @@ bool isGeneratorText(std::string_view text)
 
 std::optional<std::string> readFileBytes(const std::string& path, std::string& error)
 {
-    std::string bytes;
-#ifndef _WIN32
-    // O_NONBLOCK: a pipe with no writer opens at once, and fstat tells what
-    // was opened before a byte is read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot read the file: " + std::generic_category().message(errno);
-        return std::nullopt;
-    }
-    const auto fail = [&](std::string why) {
-        error = std::move(why);
-        ::close(fd);
-        return std::nullopt;
-    };
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        return fail("cannot read the file: " + std::generic_category().message(errno));
-    if (S_ISDIR(info.st_mode))
-        return fail("it is a folder, not a file");
-    if (!S_ISREG(info.st_mode))
-        return fail("it is not a regular file (a pipe or a device)");
-    const std::string tooLarge = "the file is larger than a career file can be (" + std::to_string(kMaxFileBytes) + " bytes)";
-    if (info.st_size > static_cast<off_t>(kMaxFileBytes))
-        return fail(tooLarge);
-    char chunk[16384];
-    while (true) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return fail("cannot read the file: " + std::generic_category().message(errno));
-        if (got == 0)
-            break;
-        bytes.append(chunk, static_cast<std::size_t>(got));
-        // A file that grows while it is read is held to the same bound.
-        if (bytes.size() > kMaxFileBytes)
-            return fail(tooLarge);
-    }
-    ::close(fd);
-#else
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status)) {
-        error = "cannot read the file: " + (ec ? ec.message() : std::generic_category().message(ENOENT));
-        return std::nullopt;
-    }
-    if (std::filesystem::is_directory(status)) {
-        error = "it is a folder, not a file";
-        return std::nullopt;
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        error = "it is not a regular file (a pipe or a device)";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    char chunk[16384];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > kMaxFileBytes) {
-            error = "the file is larger than a career file can be (" + std::to_string(kMaxFileBytes) + " bytes)";
-            return std::nullopt;
-        }
-    }
-    if (in.bad() || !in.eof()) {
-        error = "cannot read the file";
-        return std::nullopt;
-    }
-#endif
-    return bytes;
+    return readInputFile(path, kMaxFileBytes, error);
 }
 
 } // namespace plovant::careerfile

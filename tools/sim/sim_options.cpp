@@ -1,23 +1,12 @@
 #include "sim_options.h"
 
+#include "input_file.h"
 #include "shown_text.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <sstream>
-#include <system_error>
-
-#ifdef _WIN32
-// Not <filesystem>: its std::quoted would be found for quoted() below.
-#include <sys/stat.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace plovant::sim {
 
@@ -157,80 +146,6 @@ bool endsWithNoCase(std::string_view text, std::string_view suffix)
 ParsedOptions failure(std::string message)
 {
     return ParsedOptions{std::nullopt, std::move(message)};
-}
-
-// The plan file's bytes, read without ever waiting: only a regular file is
-// read (a pipe with no writer, a terminal or /dev/zero is refused, not waited
-// on or read for ever), and only up to the size a plan can sensibly have.
-std::optional<std::string> readPlanFile(const std::string& path, std::string& error)
-{
-    std::string bytes;
-#ifndef _WIN32
-    // O_NONBLOCK: opening a pipe with no writer returns at once, and fstat
-    // then tells what was opened before a byte is read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot read the file: " + std::generic_category().message(errno);
-        return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = S_ISDIR(info.st_mode) ? "cannot read the file: it is a folder"
-                                      : "cannot read the file: not a regular file";
-        ::close(fd);
-        return std::nullopt;
-    }
-    if (info.st_size > static_cast<off_t>(kMaxPlanBytes)) {
-        error = "the file is larger than " + std::to_string(kMaxPlanBytes) + " bytes";
-        ::close(fd);
-        return std::nullopt;
-    }
-    char chunk[16384];
-    while (true) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            error = "cannot read the file: " + std::generic_category().message(errno);
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (got == 0)
-            break;
-        bytes.append(chunk, static_cast<std::size_t>(got));
-        // A file that grows while it is read is held to the same bound.
-        if (bytes.size() > kMaxPlanBytes) {
-            error = "the file is larger than " + std::to_string(kMaxPlanBytes) + " bytes";
-            ::close(fd);
-            return std::nullopt;
-        }
-    }
-    ::close(fd);
-#else
-    struct _stat64 info {};
-    if (::_stat64(path.c_str(), &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG) {
-        error = "cannot read the file: not a regular file";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the file";
-        return std::nullopt;
-    }
-    char chunk[16384];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > kMaxPlanBytes) {
-            error = "the file is larger than " + std::to_string(kMaxPlanBytes) + " bytes";
-            return std::nullopt;
-        }
-    }
-    if (in.bad()) {
-        error = "cannot read the file";
-        return std::nullopt;
-    }
-#endif
-    return bytes;
 }
 
 // Saved careers play one career and go on from one career: a run of many
@@ -490,7 +405,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, std::uint32_t c
 
     if (options.planKind == PlanKind::Dated) {
         std::string why;
-        const std::optional<std::string> bytes = readPlanFile(options.planFile, why);
+        const std::optional<std::string> bytes = readInputFile(options.planFile, kMaxPlanBytes, why);
         if (!bytes)
             return failure("--plan " + shownText(options.planFile) + ": " + why);
         std::istringstream in(*bytes);
