@@ -128,7 +128,7 @@ The current athlete&apos;s record will be lost.</translation>
     </message>
     <message>
         <source>%1年 %2 %3位</source>
-        <translation>Year %1 %2 place %3</translation>
+        <translation>Year %1 %2: place %3</translation>
     </message>
     <message>
         <source>スピード</source>
@@ -357,7 +357,7 @@ The current athlete&apos;s record will be lost.</translation>
     </message>
     <message>
         <source>%1年 %2 %3位</source>
-        <translation>Year %1 %2 place %3</translation>
+        <translation>Year %1 %2: place %3</translation>
     </message>
     <message>
         <source>大会 %1回: %2。</source>

@@ -215,6 +215,18 @@ TEST(SummaryTest, ProgressGoesToStandardErrorOnlyWhenItIsATerminal)
     EXPECT_EQ(quietOut.str(), out.str()) << "the summary never carries the progress";
 }
 
+// Qt writes a label as several text elements, a run of one script each:
+// their contents joined give the labels back.
+std::string svgTexts(const std::string& svg)
+{
+    std::string shown;
+    for (std::size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) {
+        const std::size_t begin = svg.find('>', at) + 1;
+        shown += svg.substr(begin, svg.find("</text>", begin) - begin);
+    }
+    return shown;
+}
+
 // The chart's format follows the name: SVG for .svg, PNG for anything else.
 TEST(ChartTest, DrawsPngOrSvgWithEveryMeetNamed)
 {
@@ -233,16 +245,110 @@ TEST(ChartTest, DrawsPngOrSvgWithEveryMeetNamed)
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string svg = readWholeFile(base + "/career.svg");
     EXPECT_NE(svg.find("<svg"), std::string::npos);
-    // Qt writes a label as several text elements, a run of one script each:
-    // their contents joined give the labels back.
-    std::string shown;
-    for (std::size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) {
-        const std::size_t begin = svg.find('>', at) + 1;
-        shown += svg.substr(begin, svg.find("</text>", begin) - begin);
-    }
+    const std::string shown = svgTexts(svg);
     for (const char* text : {"1年 ぺけらの水泳大会 1位", "4年 日本選手権 1位", "4年 オリンピック 8位", "6年 世界選手権 8位",
                              "5年 パンパシフィック 1位", "疲労警告 8000", "スピード", "スタミナ", "技術", "疲労"})
         EXPECT_NE(shown.find(text), std::string::npos) << text;
+}
+
+// The chart in a language, drawn by the real program: its main() puts the
+// game's translation on the application it makes for the chart.
+struct ChartLanguageRow {
+    const char* name;
+    std::vector<std::string> languageArgs;
+    std::vector<std::string> shown;
+    std::vector<std::string> notShown;
+};
+
+void PrintTo(const ChartLanguageRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+ProgramRun runProgram(const std::vector<std::string>& args)
+{
+    QStringList arguments;
+    for (const std::string& arg : args)
+        arguments << QString::fromStdString(arg);
+    QProcess process;
+    process.start(QStringLiteral(PLOVANT_SIM_EXE), arguments);
+    ProgramRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput().toStdString();
+    run.err = process.readAllStandardError().toStdString();
+    return run;
+}
+
+class ChartLanguageTest : public testing::TestWithParam<ChartLanguageRow> {};
+
+// The labels and meets in the language asked for; the summary, for scripts,
+// the same in every language, and the Japanese chart the same with or
+// without the option.
+TEST_P(ChartLanguageTest, LabelsTheChartInTheLanguageAndLeavesTheSummaryAlone)
+{
+    const ChartLanguageRow& row = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string base = dir.path().toStdString();
+    const std::vector<std::string> career = {"--seed", "7", "--train", "1,4,7"};
+    std::vector<std::string> args = career;
+    args.insert(args.end(), {"--chart", base + "/asked.svg"});
+    args.insert(args.end(), row.languageArgs.begin(), row.languageArgs.end());
+    const ProgramRun asked = runProgram(args);
+    ASSERT_EQ(asked.status, 0) << asked.err;
+    EXPECT_EQ(asked.err, "");
+
+    std::vector<std::string> plainArgs = career;
+    plainArgs.insert(plainArgs.end(), {"--chart", base + "/plain.svg"});
+    const ProgramRun plain = runProgram(plainArgs);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(asked.out, plain.out);
+
+    const std::string svg = readWholeFile(base + "/asked.svg");
+    const std::string shown = svgTexts(svg);
+    for (const std::string& text : row.shown)
+        EXPECT_NE(shown.find(text), std::string::npos) << text << " in " << shown;
+    for (const std::string& text : row.notShown)
+        EXPECT_EQ(shown.find(text), std::string::npos) << text << " in " << shown;
+    if (row.notShown.empty()) {
+        EXPECT_EQ(svg, readWholeFile(base + "/plain.svg")) << "Japanese is the chart as it always was";
+    }
+}
+
+const ChartLanguageRow kChartLanguages[] = {
+    {"japanese", {"--language=ja"}, {"スピード", "疲労警告 8000 (右目盛)", "4年 日本選手権 1位", "10年 世界選手権 1位"}, {}},
+    {"english",
+     {"--language", "en"},
+     {"Speed", "Stamina", "Technique", "Fatigue warning 8000 (right scale)", "Meets and places (gold: won)",
+      "Year (1 year = 12 months × 30 days)", "Year 4 National championship: place 1", "Year 4 Olympics: place 8",
+      "Year 5 Pan-Pacific: place 1", "Year 10 World championship: place 1"},
+     {"スピード", "疲労", "年", "位", "日本選手権"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, ChartLanguageTest, testing::ValuesIn(kChartLanguages),
+                         [](const testing::TestParamInfo<ChartLanguageRow>& row) { return std::string(row.param.name); });
+
+// The summary and the trace are for scripts: --language without a chart
+// changes not a byte of them.
+TEST(ChartTest, LanguageWithoutAChartChangesNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string base = dir.path().toStdString();
+    const ProgramRun english = runProgram({"--seed", "3", "--json", "--language=en", "--trace", base + "/en.jsonl"});
+    const ProgramRun plain = runProgram({"--seed", "3", "--json", "--trace", base + "/plain.jsonl"});
+    ASSERT_EQ(english.status, 0) << english.err;
+    EXPECT_EQ(english.err, "");
+    EXPECT_EQ(english.out, plain.out);
+    EXPECT_EQ(readWholeFile(base + "/en.jsonl"), readWholeFile(base + "/plain.jsonl"));
 }
 
 // The real program, as a shell runs it: the same output as runSim, and the

@@ -5,10 +5,13 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #ifdef PLOVANT_SIM_CHART
+#include "game_language.h"
+
 #include <QGuiApplication>
 #endif
 #ifdef _WIN32
@@ -37,6 +40,19 @@ bool asksForChart(const std::vector<std::string>& args)
     return false;
 }
 
+// The word given to --language, as --language=en or --language en; runSim
+// checks it with every other option and refuses a bad one.
+std::string askedLanguage(const std::vector<std::string>& args)
+{
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i].rfind("--language=", 0) == 0)
+            return args[i].substr(std::string("--language=").size());
+        if (args[i] == "--language" && i + 1 < args.size())
+            return args[i + 1];
+    }
+    return {};
+}
+
 // The chart's fonts need an application object. Its platform is the
 // offscreen one, named on its own command line (which outranks
 // QT_QPA_PLATFORM): any other, xcb without a DISPLAY say, would end the
@@ -47,7 +63,13 @@ std::unique_ptr<QGuiApplication> chartApplication(const std::vector<std::string>
     if (!asksForChart(args))
         return nullptr;
     qInstallMessageHandler(dropQtNotes);
-    return std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+    auto app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+    // The chart's labels in English come through the game's own translation,
+    // which needs the application to hang on.
+    if (gameLanguageNamed(QString::fromStdString(askedLanguage(args))) == GameLanguage::English &&
+        !useGameLanguage(GameLanguage::English))
+        throw std::runtime_error("the English translation is missing from this build");
+    return app;
 }
 #endif
 

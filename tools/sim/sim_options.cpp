@@ -105,7 +105,7 @@ std::optional<CalendarDay> parseDate(std::string_view text, std::string& error)
     return std::nullopt;
 }
 
-enum class OptionId { Help, Version, Seed, Train, Plan, RandomPlan, Careers, Jobs, Json, Trace, Chart, From, SaveAt };
+enum class OptionId { Help, Version, Seed, Train, Plan, RandomPlan, Careers, Jobs, Json, Trace, Chart, From, SaveAt, Language };
 
 struct OptionEntry {
     OptionId id;
@@ -124,6 +124,8 @@ const std::map<std::string, OptionEntry, std::less<>>& optionTable()
         {"--trace", {OptionId::Trace, true}},    {"--chart", {OptionId::Chart, true}},
         // Saved careers.
         {"--from", {OptionId::From, true}},      {"--save-at", {OptionId::SaveAt, true}},
+        // The chart's language.
+        {"--language", {OptionId::Language, true}},
     };
     return table;
 }
@@ -390,6 +392,15 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, std::uint32_t c
             options.savePath = args[++i];
             break;
         }
+        // The chart's language: the game's own two words for it.
+        case OptionId::Language:
+            if (*value == "ja")
+                options.chartLanguage = ChartLanguage::Japanese;
+            else if (*value == "en")
+                options.chartLanguage = ChartLanguage::English;
+            else
+                return failure("--language " + quoted(*value) + ": the language is ja (Japanese) or en (English)");
+            break;
         }
     }
 
@@ -461,6 +472,9 @@ Options:
                    write a career file of the state after the first use
                    that moves the calendar to Y/M/D or past it; the run
                    goes on unchanged. One career.
+  --language L     the chart's labels in Japanese (ja, the default) or
+                   English (en), as the game's --language; the summary
+                   and the trace are the same in either.
   --version        show the version.
   -h, --help       show this text.
 

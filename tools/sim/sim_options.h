@@ -15,6 +15,8 @@ namespace plovant::sim {
 
 enum class PlanKind { Fixed, Dated, Random };
 enum class ChartFormat { Png, Svg };
+// The chart's labels: the game's Japanese, or its English translation.
+enum class ChartLanguage { Japanese, English };
 
 inline constexpr std::uint32_t kMaxCareers = 1000000;
 // Far more threads than any machine has cores; a mistyped number stops here.
@@ -47,6 +49,10 @@ struct SimOptions {
     // A career file of the state once the calendar reaches a date (--save-at).
     std::optional<CalendarDay> saveAt;
     std::string savePath;
+
+    // The language of the chart's labels (--language); the summary and the
+    // trace are for scripts and stay as they are.
+    ChartLanguage chartLanguage = ChartLanguage::Japanese;
 };
 
 // Either the options, or the one line that tells what is wrong with them.
