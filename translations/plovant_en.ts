@@ -396,7 +396,7 @@ The current athlete&apos;s record will be lost.</translation>
     </message>
     <message>
         <source>疲労</source>
-        <translation>Fatigue</translation>
+        <translation>Tired</translation>
     </message>
     <message>
         <source>ランニング</source>
@@ -611,7 +611,7 @@ The current athlete&apos;s record will be lost.</translation>
     </message>
     <message>
         <source>スタミナ</source>
-        <translation>Stamina</translation>
+        <translation>Stam.</translation>
     </message>
     <message>
         <source>終了</source>

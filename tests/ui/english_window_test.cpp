@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QHeaderView>
@@ -85,6 +86,18 @@ QString unfitted(const QWidget& widget)
     // its line of text fits all the same.
     if (label != nullptr && wanted > place.height())
         return what + QStringLiteral(" is cut off below");
+    // A label's text must not run under a bar or a button beside it, which
+    // would hide its end though the label itself is whole. (Labels over
+    // labels are the date's design: its numbers sit in the frame's gaps.)
+    if (label != nullptr && parent != nullptr && !label->wordWrap()) {
+        const QRect textPlace(place.topLeft(), widget.sizeHint());
+        for (const QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const bool control = qobject_cast<const QAbstractButton*>(sibling) != nullptr
+                                 || qobject_cast<const QProgressBar*>(sibling) != nullptr;
+            if (control && sibling->isVisible() && sibling->geometry().intersects(textPlace))
+                return what + QStringLiteral(" runs under ") + sibling->objectName();
+        }
+    }
     return {};
 }
 
@@ -430,7 +443,7 @@ void EnglishWindowTest::raceWindowTextsFit()
     plovant::RaceState race;
     TForm2 window(shared, race, athlete, random, nullptr, 0);
     window.show();
-    QCOMPARE(labelText(window, "Label2"), QStringLiteral("Stamina"));
+    QCOMPARE(labelText(window, "Label2"), QStringLiteral("Stam."));
     QCOMPARE(labelText(window, "Label3"), meetName);
     window.setPace(RacePace::ToTheFinish);
     QVERIFY(window.finishShown());
