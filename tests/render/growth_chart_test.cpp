@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace plovant::test {
@@ -151,7 +152,7 @@ TEST_P(GrowthChartPictureGrowth, DayByDayIsTheSameAsDrawnAfresh)
 INSTANTIATE_TEST_SUITE_P(Days, GrowthChartPictureGrowth,
                          testing::Values(GrowthRow{"first_days", 40, 1.0}, GrowthRow{"past_the_first_meets", 400, 1.0},
                                          GrowthRow{"years_on", 2000, 1.0}, GrowthRow{"scaled", 700, 1.5}),
-                         [](const testing::TestParamInfo<GrowthRow>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<GrowthRow>& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace plovant::test
