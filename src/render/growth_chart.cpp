@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -273,51 +274,73 @@ void drawAxes(QPainter& p, const Frame& f)
                QCoreApplication::translate("GrowthChart", "年 (1年 = 12か月 × 30日)"));
 }
 
-void drawMeets(QPainter& p, const CareerHistory& history, const Frame& f)
-{
-    const QRectF& kPlot = f.plot;
+// Puts the meets' labels in rows, one meet after another: each goes on the
+// first row where it clears the label before it, the last row takes what the
+// others cannot.
+class MeetLabelRows {
+public:
+    explicit MeetLabelRows(const Frame& f) : frame_(f), metrics_(chartFont(kLabelTextPixels)) { rowEnd_.fill(-1e9); }
 
-    p.setFont(chartFont(kLabelTextPixels));
-    const QFontMetrics metrics(p.font());
-    std::array<double, kLabelRows> rowEnd{};
-    rowEnd.fill(-1e9);
-    for (const HistoryMeet& held : history.meets()) {
-        const Meet& meet = meetOf(held.kind);
-        const std::int32_t dayNumber = held.dayNumber;
-        const double x = f.toX(dayNumber);
-        const QString text = QCoreApplication::translate("GrowthChart", "%1年 %2 %3位")
-                                 .arg(held.year)
-                                 .arg(QCoreApplication::translate("Meets", meet.meetName))
-                                 .arg(held.place);
-        const double width = metrics.horizontalAdvance(text) + 10;
-        double left = std::min(x - 4, f.canvas.width() - 4 - width);
-        int row = 0;
-        while (row + 1 < f.labelRows && rowEnd[static_cast<std::size_t>(row)] > left)
-            ++row;
-        rowEnd[static_cast<std::size_t>(row)] = left + width + 6;
-        const QRectF box(left, f.labelBandTop() + row * kLabelRowHeight, width, kLabelRowHeight - 4);
-
-        p.setPen(QPen(Qt::gray, 1, Qt::DotLine));
-        p.drawLine(QPointF(x, box.bottom()), QPointF(x, kPlot.bottom()));
-        p.setPen(QPen(Qt::darkGray, 1));
-        p.setBrush(held.place == 1 ? kWinGold : QColor(Qt::white));
-        p.drawRect(box);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(Qt::black);
-        p.drawText(box, Qt::AlignCenter, text);
-
-        // The place sits on the speed line too, where the race was swum.
-        const auto point = std::find_if(history.days().begin(), history.days().end(),
-                                        [&](const HistoryDay& d) { return d.dayNumber >= dayNumber; });
-        if (point != history.days().end()) {
-            p.setBrush(held.place == 1 ? kWinGold : QColor(Qt::white));
-            p.setPen(QPen(Qt::black, 1));
-            p.drawEllipse(QPointF(x, f.toY(f.stats, point->speed)), 5, 5);
-            p.setBrush(Qt::NoBrush);
-        }
+    QString textOf(const HistoryMeet& held) const
+    {
+        return QCoreApplication::translate("GrowthChart", "%1年 %2 %3位")
+            .arg(held.year)
+            .arg(QCoreApplication::translate("Meets", meetOf(held.kind).meetName))
+            .arg(held.place);
     }
+    QRectF place(const QString& text, double x)
+    {
+        const double width = metrics_.horizontalAdvance(text) + 10;
+        double left = std::min(x - 4, frame_.canvas.width() - 4 - width);
+        int row = 0;
+        while (row + 1 < frame_.labelRows && rowEnd_[static_cast<std::size_t>(row)] > left)
+            ++row;
+        rowEnd_[static_cast<std::size_t>(row)] = left + width + 6;
+        return {left, frame_.labelBandTop() + row * kLabelRowHeight, width, kLabelRowHeight - 4};
+    }
+
+private:
+    const Frame& frame_;
+    QFontMetrics metrics_;
+    std::array<double, kLabelRows> rowEnd_{};
+};
+
+// One meet: its label, a dotted line down to the plot's foot and its place
+// on the speed line, where the race was swum. Returns what it covers.
+QRectF drawMeet(QPainter& p, const CareerHistory& history, const HistoryMeet& held, MeetLabelRows& rows, const Frame& f)
+{
+    const std::int32_t dayNumber = held.dayNumber;
+    const double x = f.toX(dayNumber);
+    const QString text = rows.textOf(held);
+    const QRectF box = rows.place(text, x);
+
+    p.setPen(QPen(Qt::gray, 1, Qt::DotLine));
+    p.drawLine(QPointF(x, box.bottom()), QPointF(x, f.plot.bottom()));
+    p.setPen(QPen(Qt::darkGray, 1));
+    p.setBrush(held.place == 1 ? kWinGold : QColor(Qt::white));
+    p.drawRect(box);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Qt::black);
+    p.drawText(box, Qt::AlignCenter, text);
+
+    const auto point = std::find_if(history.days().begin(), history.days().end(),
+                                    [&](const HistoryDay& d) { return d.dayNumber >= dayNumber; });
+    if (point != history.days().end()) {
+        p.setBrush(held.place == 1 ? kWinGold : QColor(Qt::white));
+        p.setPen(QPen(Qt::black, 1));
+        p.drawEllipse(QPointF(x, f.toY(f.stats, point->speed)), 5, 5);
+        p.setBrush(Qt::NoBrush);
+    }
+    return box.united(QRectF(x - 8, box.top(), 16, f.plot.bottom() - box.top() + 8)).adjusted(-2, -2, 2, 2);
 }
 
+void drawMeets(QPainter& p, const CareerHistory& history, const Frame& f)
+{
+    p.setFont(chartFont(kLabelTextPixels));
+    MeetLabelRows rows(f);
+    for (const HistoryMeet& held : history.meets())
+        drawMeet(p, history, held, rows, f);
+}
 
 // The four lines over days [from, end) of the history, from the day before,
 // on a painter clipped to the plot.
@@ -381,6 +404,14 @@ struct GrowthChartPicture::Layout {
     Extents extents;
     // Matched once: the title is drawn again every day.
     QFont titleFont = plovant::titleFont();
+    // The meets' rows as far as they are filled.
+    std::optional<MeetLabelRows> meetRows;
+    // What lies under the meets: the ground, the axes and the lines, each
+    // day's piece of line added as it comes.
+    QImage base;
+    // The meets alone on a clear ground, laid over the base, so that a line
+    // drawn later never covers a meet's mark.
+    QImage meets;
 };
 
 GrowthChartPicture::GrowthChartPicture() : layout_(std::make_unique<Layout>()) {}
@@ -395,46 +426,140 @@ QSize growthChartLeastSize()
     return {kGrowthChartLeastWidth, static_cast<int>(std::ceil(height))};
 }
 
+namespace {
+
+// Each day's piece of the four lines, from the day before, for days [from,
+// to): drawn a day at a time whether the picture is new or growing, so
+// that a picture grown day by day is, pixel for pixel, the one drawn afresh.
+void drawLinePieces(QPainter& p, const std::vector<HistoryDay>& days, std::size_t from, std::size_t to, const Frame& f)
+{
+    const std::vector<Series> series = chartSeries();
+    std::vector<QPen> pens;
+    for (const Series& s : series)
+        pens.emplace_back(s.color, 2);
+    for (std::size_t i = std::max<std::size_t>(from, 1); i < to; ++i) {
+        const HistoryDay& before = days[i - 1];
+        const HistoryDay& day = days[i];
+        for (std::size_t s = 0; s < series.size(); ++s) {
+            const Axis& axis = series[s].rightAxis ? f.tired : f.stats;
+            p.setPen(pens[s]);
+            p.drawLine(QPointF(f.toX(before.dayNumber), f.toY(axis, before.*series[s].field)),
+                       QPointF(f.toX(day.dayNumber), f.toY(axis, day.*series[s].field)));
+        }
+    }
+}
+
+QImage canvasImage(const QSize& size, qreal ratio)
+{
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+// The same pixels as `image`, addressed in device pixels.
+QImage devicePixels(QImage& image)
+{
+    return QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+}
+
+} // namespace
+
 QRect GrowthChartPicture::update(const CareerHistory& history, const QString& title, const QSize& size, qreal ratio)
 {
     const bool sameCanvas = !image_.isNull() && size == size_ && ratio == ratio_;
     if (!sameCanvas)
         legendRows_ = layOutLegend(nullptr, size.width(), kLegendY);
     const std::vector<HistoryDay>& days = history.days();
+    const std::vector<HistoryMeet>& meets = history.meets();
     const bool samePast = daysDrawn_ > 0 && days.size() >= daysDrawn_ && days[daysDrawn_ - 1] == lastDay_;
     Extents extents = samePast ? layout_->extents : Extents{};
     for (std::size_t i = samePast ? daysDrawn_ : 0; i < days.size(); ++i)
         extents.add(days[i]);
     const Frame now = frameFor(QSizeF(size), legendRows_, extents);
-    const bool grown = sameCanvas && samePast && now == layout_->frame && history.meets().size() == meetsDrawn_;
+    const bool grown = sameCanvas && samePast && now == layout_->frame && meets.size() >= meetsDrawn_;
+    if (grown && days.size() == daysDrawn_ && meets.size() == meetsDrawn_ && title == title_)
+        return {};
+    Layout& l = *layout_;
+    const std::size_t newDays = grown ? daysDrawn_ : 0;
+    const std::size_t newMeets = grown ? meetsDrawn_ : 0;
     if (!grown) {
         size_ = size;
         ratio_ = ratio;
-        image_ = QImage(size * ratio, QImage::Format_ARGB32_Premultiplied);
-        image_.setDevicePixelRatio(ratio);
-        QPainter p(&image_);
-        drawChart(p, history, title, now);
-        layout_->frame = now;
-    } else if (days.size() == daysDrawn_ && title == title_) {
-        return {};
+        l.frame = now;
+        l.base = canvasImage(size, ratio);
+        QPainter p(&l.base);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(QRectF(QPointF(0, 0), now.canvas), Qt::white);
+        layOutLegend(&p, now.canvas.width(), kLegendY);
+        drawAxes(p, now);
+        p.setClipRect(now.plot);
+        p.setPen(QPen(kTiredColor, 1.5, Qt::DashLine));
+        const double warningY = now.toY(now.tired, kFatigueWarningLevel);
+        p.drawLine(QPointF(now.plot.left(), warningY), QPointF(now.plot.right(), warningY));
+        l.meets = canvasImage(size, ratio);
+        l.meets.fill(Qt::transparent);
+        l.meetRows.emplace(l.frame);
     }
-    QRectF changed(QPointF(0, 0), QSizeF(size));
-    if (grown) {
+    QRectF changed;
+    if (days.size() > newDays) {
+        QPainter p(&l.base);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setClipRect(now.plot);
+        drawLinePieces(p, days, newDays, days.size(), now);
+        const double from = now.toX(days[newDays > 0 ? newDays - 1 : 0].dayNumber);
+        const double to = now.toX(days.back().dayNumber);
+        changed = QRectF(from - 3, now.plot.top(), to - from + 6, now.plot.height());
+    }
+    if (meets.size() > newMeets) {
+        QPainter p(&l.meets);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setFont(chartFont(kLabelTextPixels));
+        for (std::size_t i = newMeets; i < meets.size(); ++i)
+            changed |= drawMeet(p, history, meets[i], *l.meetRows, now);
+    }
+    const QRectF band(0, 0, size.width(), kTitleBandHeight);
+    if (!grown) {
+        image_ = canvasImage(size, ratio);
+        changed = QRectF(QPointF(0, 0), QSizeF(size));
+    }
+    // The meets laid over the base where either changed, below the title's band.
+    const QRect exposed = QRectF(changed.left() * ratio, std::max(changed.top(), band.bottom()) * ratio,
+                                 changed.width() * ratio, (changed.bottom() - std::max(changed.top(), band.bottom())) * ratio)
+                              .toAlignedRect()
+                              .intersected(image_.rect());
+    if (!exposed.isEmpty()) {
+        QImage target = devicePixels(image_);
+        QPainter p(&target);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(exposed, devicePixels(l.base), exposed);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.drawImage(exposed, devicePixels(l.meets), exposed);
+    }
+    if (!grown || title != title_) {
+        // A day changes the date at the title's end: from a little before
+        // the first character that differs, the title is drawn again over a
+        // clean ground, clipped there, and what lies before keeps its
+        // pixels. On a scale that is not whole the clip would split pixels.
+        QRectF redrawn = band;
+        if (grown && ratio == std::floor(ratio)) {
+            qsizetype same = 0;
+            while (same < title.size() && same < title_.size() && title[same] == title_[same])
+                ++same;
+            const double x = now.plot.left() + QFontMetricsF(l.titleFont).horizontalAdvance(title.left(same));
+            const double from = std::max(0.0, std::floor(x) - kTitleTextPixels);
+            redrawn = QRectF(from, 0, size.width() - from, kTitleBandHeight);
+        }
         QPainter p(&image_);
         p.setRenderHint(QPainter::Antialiasing);
-        const QRectF band(0, 0, size.width(), kTitleBandHeight);
-        p.fillRect(band, Qt::white);
-        drawTitle(p, title, now, layout_->titleFont);
-        p.setClipRect(now.plot);
-        drawLines(p, history, daysDrawn_, now);
-        const double from = now.toX(days[daysDrawn_ - 1].dayNumber);
-        const double to = now.toX(days.back().dayNumber);
-        changed = band.united(QRectF(from - 3, now.plot.top(), to - from + 6, now.plot.height()));
+        p.setClipRect(redrawn);
+        p.fillRect(redrawn, Qt::white);
+        drawTitle(p, title, now, l.titleFont);
+        changed |= redrawn;
     }
     title_ = title;
-    layout_->extents = extents;
+    l.extents = extents;
     daysDrawn_ = days.size();
-    meetsDrawn_ = history.meets().size();
+    meetsDrawn_ = meets.size();
     if (!days.empty())
         lastDay_ = days.back();
     return changed.toAlignedRect();

@@ -4,14 +4,20 @@
 
 #include "growth_chart.h"
 
+#include "career.h"
+#include "headless_race.h"
+#include "random_source.h"
+
 #include <QGuiApplication>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace plovant::test {
@@ -105,6 +111,48 @@ TEST(GrowthChartTest, FatigueWarningLineIsAt8000OnTheFatigueAxis)
         EXPECT_NEAR(chart.fatigueLabelY.at(8000) - labelOffset, (*warning)[0].y(), 0.5);
     }
 }
+
+
+// The record window's picture grows a day at a time; one drawn afresh for the
+// same history must have the same pixels, or the window would drift from
+// the chart a reopened window shows. Checked on days around meets (the marks
+// drawn over lines that come later) and at a scale that is not whole.
+struct GrowthRow {
+    const char* name;
+    std::size_t days;
+    qreal ratio;
+};
+
+class GrowthChartPictureGrowth : public testing::TestWithParam<GrowthRow> {};
+
+TEST_P(GrowthChartPictureGrowth, DayByDayIsTheSameAsDrawnAfresh)
+{
+    const GrowthRow& row = GetParam();
+    SeededRandomSource random(7);
+    HeadlessMeetRace race(random);
+    Career career;
+    career.start(random);
+    TrainingSelection ticked{};
+    ticked[0] = ticked[1] = ticked[3] = true;
+    const QSize size(800, 450);
+    GrowthChartPicture grown;
+    grown.update(career.history(), QStringLiteral("t"), size, row.ratio);
+    std::size_t meets = 0;
+    while (career.history().days().size() < row.days && !career.over()) {
+        career.playDay(ticked, race);
+        grown.update(career.history(), QStringLiteral("t %1").arg(career.history().days().size()), size, row.ratio);
+        meets = career.history().meets().size();
+    }
+    ASSERT_EQ(career.history().days().size(), row.days);
+    GrowthChartPicture fresh;
+    fresh.update(career.history(), QStringLiteral("t %1").arg(row.days), size, row.ratio);
+    EXPECT_TRUE(grown.image() == fresh.image()) << meets << " meets";
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, GrowthChartPictureGrowth,
+                         testing::Values(GrowthRow{"first_days", 40, 1.0}, GrowthRow{"past_the_first_meets", 400, 1.0},
+                                         GrowthRow{"years_on", 2000, 1.0}, GrowthRow{"scaled", 700, 1.5}),
+                         [](const testing::TestParamInfo<GrowthRow>& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace plovant::test
