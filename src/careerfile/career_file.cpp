@@ -5,6 +5,7 @@
 #include "meets.h"
 #include "random_source.h"
 #include "season_end.h"
+#include "shown_text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,12 @@ using Json = nlohmann::ordered_json;
 
 // The deepest the format nests: the file, the race, its lane table, a column.
 constexpr int kMaxDepth = 4;
+// The widest object, the athlete, has 23 fields. The parser finds a key
+// among those before it by a linear search, so without a bound tens of
+// thousands of keys in one object hold the reader for minutes.
+constexpr int kMaxFields = 32;
+// Enough of a key that is not the format's to recognise it in a message.
+constexpr std::size_t kMaxKeyShown = 40;
 // The rules keep every stat within a few hundred thousand of its start over
 // a whole career; beyond this bound a day's training could overflow 32 bits.
 constexpr std::int32_t kStatLimit = 100'000'000;
@@ -262,7 +269,7 @@ public:
     {
         for (const auto& item : object_.items()) {
             if (std::find(taken_.begin(), taken_.end(), item.key()) == taken_.end())
-                refuse(nameOf(item.key()) + " is not a field of a career file");
+                refuse(nameOf(shownKey(item.key())) + " is not a field of a career file");
         }
     }
 
@@ -289,6 +296,22 @@ public:
     }
 
 private:
+    // A key from the file, fit for a one-line message: its hidden characters
+    // escaped and a long one cut short at a character's end.
+    static std::string shownKey(const std::string& key)
+    {
+        if (key.size() <= kMaxKeyShown)
+            return shownText(key);
+        std::size_t end = 0;
+        while (end < key.size()) {
+            const std::size_t length = std::max<std::size_t>(utf8CharacterLength(key, end), 1);
+            if (end + length > kMaxKeyShown)
+                break;
+            end += length;
+        }
+        return shownText(std::string_view(key).substr(0, end)) + "...";
+    }
+
     const Json& object_;
     std::string where_;
     std::vector<std::string> taken_;
@@ -582,10 +605,13 @@ std::optional<std::size_t> firstBadUtf8(std::string_view bytes)
     return std::nullopt;
 }
 
-// The JSON parser recurses once a level: a hostile [[[[... is stopped here,
-// before it is parsed, by counting the levels outside strings.
-bool nestsTooDeep(std::string_view bytes)
+// The JSON parser recurses once a level, and searches an object's keys one
+// by one: a hostile [[[[... or an object of endless keys is stopped here,
+// before it is parsed, by counting the levels and each object's keys (one
+// colon each) outside strings.
+void refuseBeyondTheFormatsShape(std::string_view bytes)
 {
+    std::array<int, kMaxDepth + 1> fields{};
     int depth = 0;
     bool inString = false;
     bool escaped = false;
@@ -603,12 +629,16 @@ bool nestsTooDeep(std::string_view bytes)
             inString = true;
         } else if (c == '[' || c == '{') {
             if (++depth > kMaxDepth)
-                return true;
-        } else if (c == ']' || c == '}') {
+                refuse("not a career file: nested deeper than the format (" + std::to_string(kMaxDepth) + " levels)");
+            fields[static_cast<std::size_t>(depth)] = 0;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            // One closing too many is not JSON: the parser says where.
             --depth;
+        } else if (c == ':' && depth > 0 && ++fields[static_cast<std::size_t>(depth)] > kMaxFields) {
+            refuse("not a career file: an object with more fields than any of the format's (" +
+                   std::to_string(kMaxFields) + ")");
         }
     }
-    return false;
 }
 
 SavedCareer readSaved(std::string_view bytes)
@@ -619,8 +649,7 @@ SavedCareer readSaved(std::string_view bytes)
         refuse("the file is larger than a career file can be (" + std::to_string(kMaxFileBytes) + " bytes)");
     if (const auto bad = firstBadUtf8(bytes))
         refuse("the file is not UTF-8 text (byte " + std::to_string(*bad + 1) + ")");
-    if (nestsTooDeep(bytes))
-        refuse("not a career file: nested deeper than the format (" + std::to_string(kMaxDepth) + " levels)");
+    refuseBeyondTheFormatsShape(bytes);
 
     Json json;
     try {

@@ -114,6 +114,17 @@ const RefusalCase kRefusals[] = {
     {"missing_part", [] { return edited([](Json& j) { j.erase("race"); }); }, "race is missing"},
     {"extra_field", [] { return edited([](Json& j) { j["athlete"]["luck"] = 7; }); }, "athlete.luck is not a field"},
     {"extra_part", [] { return edited([](Json& j) { j["coach"] = "me"; }); }, "coach is not a field"},
+    {"key_with_a_tab", [] { return edited([](Json& j) { j["simula\tor"] = 1; }); }, "simula\\x09or is not a field"},
+    {"key_of_7000_bytes", [] { return edited([](Json& j) { j["athlete"][std::string(7000, '7')] = 1; }); },
+     "athlete.7777777777777777777777777777777777777777... is not a field"},
+    {"object_of_endless_keys",
+     [] {
+         std::string bytes = "{\"format\": \"plovant-career\"";
+         for (int key = 0; key < 100000; ++key)
+             bytes += ", \"" + std::to_string(key) + "\": 0";
+         return bytes + "}";
+     },
+     "more fields than any of the format's (32)"},
     {"text_for_number", [] { return edited([](Json& j) { j["athlete"]["speed"] = "fast"; }); },
      "athlete.speed is not a whole number"},
     {"fraction", [] { return edited([](Json& j) { j["athlete"]["stamina"] = 5000.5; }); },
