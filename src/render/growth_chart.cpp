@@ -425,12 +425,16 @@ public:
         qsizetype from = 0;
     };
 
-    void draw(QPainter& p, const QString& title, QPointF baseline)
+    // Draws the pieces that reach `from` or beyond; those before it would
+    // only be clipped away, their ink kept within a character of their place.
+    void draw(QPainter& p, const QString& title, QPointF baseline, double from = 0)
     {
         double x = baseline.x();
         forEachPiece(title, [&](const Piece& piece, qsizetype) {
-            for (const QGlyphRun& run : piece.runs)
-                p.drawGlyphRun(QPointF(x, baseline.y() - piece.ascent), run);
+            if (x + piece.advance + kTitleTextPixels >= from) {
+                for (const QGlyphRun& run : piece.runs)
+                    p.drawGlyphRun(QPointF(x, baseline.y() - piece.ascent), run);
+            }
             x += piece.advance;
             return true;
         });
@@ -446,6 +450,16 @@ public:
         forEachPiece(title, [&](const Piece& piece, qsizetype end) {
             if (end > same)
                 return false;
+            x += piece.advance;
+            return true;
+        });
+        return x;
+    }
+
+    double width(const QString& title)
+    {
+        double x = 0;
+        forEachPiece(title, [&](const Piece& piece, qsizetype) {
             x += piece.advance;
             return true;
         });
@@ -643,21 +657,24 @@ QRect GrowthChartPicture::update(const CareerHistory& history, const QString& ti
     }
     if (!grown || title != title_) {
         // A day changes the date at the title's end: from a little before
-        // the first character that differs, the title is drawn again over a
-        // clean ground, clipped there, and what lies before keeps its
-        // pixels. On a scale that is not whole the clip would split pixels.
+        // the first character that differs to a little past its end, the
+        // title is drawn again over a clean ground, clipped there, and what
+        // lies around keeps its pixels. On a scale that is not whole the clip would split pixels.
         QRectF redrawn = band;
         if (grown && ratio == std::floor(ratio)) {
             const double x = now.plot.left() + l.title.startOfChange(title, title_);
             const double from = std::max(0.0, std::floor(x) - kTitleTextPixels);
-            redrawn = QRectF(from, 0, size.width() - from, kTitleBandHeight);
+            // Past the longer title's end the band is blank in both.
+            const double end = now.plot.left() + std::max(l.title.width(title), l.title.width(title_));
+            const double to = std::min<double>(size.width(), std::ceil(end) + kTitleTextPixels);
+            redrawn = QRectF(from, 0, std::max(0.0, to - from), kTitleBandHeight);
         }
         QPainter p(&image_);
         p.setRenderHint(QPainter::Antialiasing);
         p.setClipRect(redrawn);
         p.fillRect(redrawn, Qt::white);
         p.setPen(Qt::black);
-        l.title.draw(p, title, QPointF(now.plot.left(), kTitleBaseline));
+        l.title.draw(p, title, QPointF(now.plot.left(), kTitleBaseline), redrawn.left());
         changed |= redrawn;
     }
     title_ = title;
