@@ -10,10 +10,13 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QSvgGenerator>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
@@ -120,6 +123,21 @@ QString numberText(double value)
     return QString::number(static_cast<long long>(std::llround(value)));
 }
 
+// A series' line: what it shows, on which axis, in which colour.
+struct SeriesLine {
+    const QColor* color;
+    std::int32_t HistoryDay::*field;
+    bool rightAxis;
+};
+
+// Without their labels, for what runs every day: no text to translate.
+const std::array<SeriesLine, 4> kSeriesLines{{
+    {&kSpeedColor, &HistoryDay::speed, false},
+    {&kStaminaColor, &HistoryDay::stamina, false},
+    {&kTechniqueColor, &HistoryDay::technique, false},
+    {&kTiredColor, &HistoryDay::tired, true},
+}};
+
 struct Series {
     QString label;
     QColor color;
@@ -130,12 +148,12 @@ struct Series {
 std::vector<Series> chartSeries()
 {
     // Built at each use, in the game's language.
-    return {
-        {QCoreApplication::translate("GrowthChart", "スピード"), kSpeedColor, &HistoryDay::speed, false},
-        {QCoreApplication::translate("GrowthChart", "スタミナ"), kStaminaColor, &HistoryDay::stamina, false},
-        {QCoreApplication::translate("GrowthChart", "技術"), kTechniqueColor, &HistoryDay::technique, false},
-        {QCoreApplication::translate("GrowthChart", "疲労 (右目盛)"), kTiredColor, &HistoryDay::tired, true},
-    };
+    const std::array<const char*, 4> labels{"スピード", "スタミナ", "技術", "疲労 (右目盛)"};
+    std::vector<Series> series;
+    for (std::size_t i = 0; i < kSeriesLines.size(); ++i)
+        series.push_back({QCoreApplication::translate("GrowthChart", labels[i]), *kSeriesLines[i].color,
+                          kSeriesLines[i].field, kSeriesLines[i].rightAxis});
+    return series;
 }
 
 // The legend's entries: a sample line and its text.
@@ -192,7 +210,7 @@ struct Extents {
 
     void add(const HistoryDay& d)
     {
-        for (const Series& s : chartSeries()) {
+        for (const SeriesLine& s : kSeriesLines) {
             const double v = d.*s.field;
             if (s.rightAxis) {
                 tiredHi = std::max(tiredHi, v);
@@ -364,11 +382,14 @@ QFont titleFont()
     return chartFont(kTitleTextPixels, true);
 }
 
-void drawTitle(QPainter& p, const QString& title, const Frame& f, const QFont& font = titleFont())
+// The title's baseline, from the canvas's top.
+constexpr double kTitleBaseline = 34;
+
+void drawTitle(QPainter& p, const QString& title, const Frame& f)
 {
     p.setPen(Qt::black);
-    p.setFont(font);
-    p.drawText(QPointF(f.plot.left(), 34), title);
+    p.setFont(titleFont());
+    p.drawText(QPointF(f.plot.left(), kTitleBaseline), title);
 }
 
 void drawChart(QPainter& p, const CareerHistory& history, const QString& title, const Frame& f)
@@ -391,6 +412,105 @@ void drawChart(QPainter& p, const CareerHistory& history, const QString& title, 
     drawMeets(p, history, f);
 }
 
+// The record window's title, set a piece at a time: its numbers apart from
+// the words between them, each piece shaped once and kept. A new date then
+// places glyphs already shaped instead of laying the whole title out again;
+// a picture drawn afresh sets its title the same way, so both have the same
+// pixels.
+class TitleGlyphs {
+public:
+    // Where the pieces of `title` start, and the one that starts at `from`.
+    struct Cut {
+        double x = 0;
+        qsizetype from = 0;
+    };
+
+    // Draws the pieces that reach `from` or beyond; those before it would
+    // only be clipped away, their ink kept within a character of their place.
+    void draw(QPainter& p, const QString& title, QPointF baseline, double from = 0)
+    {
+        double x = baseline.x();
+        forEachPiece(title, [&](const Piece& piece, qsizetype) {
+            if (x + piece.advance + kTitleTextPixels >= from) {
+                for (const QGlyphRun& run : piece.runs)
+                    p.drawGlyphRun(QPointF(x, baseline.y() - piece.ascent), run);
+            }
+            x += piece.advance;
+            return true;
+        });
+    }
+
+    // The start of the piece in which `title` first differs from `before`.
+    double startOfChange(const QString& title, const QString& before)
+    {
+        qsizetype same = 0;
+        while (same < title.size() && same < before.size() && title[same] == before[same])
+            ++same;
+        double x = 0;
+        forEachPiece(title, [&](const Piece& piece, qsizetype end) {
+            if (end > same)
+                return false;
+            x += piece.advance;
+            return true;
+        });
+        return x;
+    }
+
+    double width(const QString& title)
+    {
+        double x = 0;
+        forEachPiece(title, [&](const Piece& piece, qsizetype) {
+            x += piece.advance;
+            return true;
+        });
+        return x;
+    }
+
+private:
+    struct Piece {
+        QList<QGlyphRun> runs;
+        double advance = 0;
+        double ascent = 0;
+    };
+
+    // Calls `f` with each piece and the index past its end, while it says go on.
+    template <typename F>
+    void forEachPiece(const QString& title, F f)
+    {
+        qsizetype start = 0;
+        while (start < title.size()) {
+            const bool digits = title[start].isDigit();
+            qsizetype end = start + 1;
+            while (end < title.size() && title[end].isDigit() == digits)
+                ++end;
+            if (!f(piece(title.mid(start, end - start)), end))
+                return;
+            start = end;
+        }
+    }
+
+    const Piece& piece(const QString& text)
+    {
+        if (const auto known = pieces_.constFind(text); known != pieces_.cend())
+            return *known;
+        // Dates and the words around them are few; anything else is not kept long.
+        if (pieces_.size() >= 512)
+            pieces_.clear();
+        QTextLayout layout(text, font_);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        Piece piece;
+        piece.runs = layout.glyphRuns();
+        piece.advance = line.horizontalAdvance();
+        piece.ascent = line.ascent();
+        return *pieces_.insert(text, piece);
+    }
+
+    QFont font_ = titleFont();
+    QHash<QString, Piece> pieces_;
+};
+
 } // namespace
 
 void drawGrowthChart(QPainter& p, const CareerHistory& history, const QString& title)
@@ -402,8 +522,8 @@ struct GrowthChartPicture::Layout {
     Frame frame;
     // Of the days drawn so far.
     Extents extents;
-    // Matched once: the title is drawn again every day.
-    QFont titleFont = plovant::titleFont();
+    // Shaped a piece at a time and kept: the title changes every day.
+    TitleGlyphs title;
     // The meets' rows as far as they are filled.
     std::optional<MeetLabelRows> meetRows;
     // What lies under the meets: the ground, the axes and the lines, each
@@ -433,10 +553,10 @@ namespace {
 // that a picture grown day by day is, pixel for pixel, the one drawn afresh.
 void drawLinePieces(QPainter& p, const std::vector<HistoryDay>& days, std::size_t from, std::size_t to, const Frame& f)
 {
-    const std::vector<Series> series = chartSeries();
-    std::vector<QPen> pens;
-    for (const Series& s : series)
-        pens.emplace_back(s.color, 2);
+    const std::array<SeriesLine, 4>& series = kSeriesLines;
+    std::array<QPen, 4> pens;
+    for (std::size_t s = 0; s < series.size(); ++s)
+        pens[s] = QPen(*series[s].color, 2);
     for (std::size_t i = std::max<std::size_t>(from, 1); i < to; ++i) {
         const HistoryDay& before = days[i - 1];
         const HistoryDay& day = days[i];
@@ -537,23 +657,24 @@ QRect GrowthChartPicture::update(const CareerHistory& history, const QString& ti
     }
     if (!grown || title != title_) {
         // A day changes the date at the title's end: from a little before
-        // the first character that differs, the title is drawn again over a
-        // clean ground, clipped there, and what lies before keeps its
-        // pixels. On a scale that is not whole the clip would split pixels.
+        // the first character that differs to a little past its end, the
+        // title is drawn again over a clean ground, clipped there, and what
+        // lies around keeps its pixels. On a scale that is not whole the clip would split pixels.
         QRectF redrawn = band;
         if (grown && ratio == std::floor(ratio)) {
-            qsizetype same = 0;
-            while (same < title.size() && same < title_.size() && title[same] == title_[same])
-                ++same;
-            const double x = now.plot.left() + QFontMetricsF(l.titleFont).horizontalAdvance(title.left(same));
+            const double x = now.plot.left() + l.title.startOfChange(title, title_);
             const double from = std::max(0.0, std::floor(x) - kTitleTextPixels);
-            redrawn = QRectF(from, 0, size.width() - from, kTitleBandHeight);
+            // Past the longer title's end the band is blank in both.
+            const double end = now.plot.left() + std::max(l.title.width(title), l.title.width(title_));
+            const double to = std::min<double>(size.width(), std::ceil(end) + kTitleTextPixels);
+            redrawn = QRectF(from, 0, std::max(0.0, to - from), kTitleBandHeight);
         }
         QPainter p(&image_);
         p.setRenderHint(QPainter::Antialiasing);
         p.setClipRect(redrawn);
         p.fillRect(redrawn, Qt::white);
-        drawTitle(p, title, now, l.titleFont);
+        p.setPen(Qt::black);
+        l.title.draw(p, title, QPointF(now.plot.left(), kTitleBaseline), redrawn.left());
         changed |= redrawn;
     }
     title_ = title;

@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -23,6 +25,7 @@
 #include <QScreen>
 #include <QShortcutEvent>
 
+#include <cstdlib>
 #include <functional>
 #include <limits>
 
@@ -505,11 +508,41 @@ void TForm1::showNumber(NumberLabel& number, std::int32_t value)
     number.shown = value;
     const QString text = QString::number(value);
     number.label->setText(text);
-    if (const auto known = number.sizes.constFind(value); known != number.sizes.cend()) {
+    // In a face whose digits all take the same room, side by side and after
+    // a minus, a number is as wide as any other of as many digits and the
+    // same sign: one of them, sign times a power of ten, stands for all, so
+    // that a stat's new value is laid out only when it gains a digit.
+    static QHash<QString, bool> evenDigits;
+    const auto digitsAreEven = [](const QFont& font) {
+        const QString key = font.key();
+        if (const auto known = evenDigits.constFind(key); known != evenDigits.cend())
+            return *known;
+        const QFontMetricsF metrics(font);
+        const qreal one = metrics.horizontalAdvance(QStringLiteral("0"));
+        bool even = true;
+        for (char first = '0'; first <= '9' && even; ++first) {
+            even = metrics.horizontalAdvance(QString(QLatin1Char('-')) + QLatin1Char(first))
+                   == metrics.horizontalAdvance(QStringLiteral("-0"));
+            for (char second = '0'; second <= '9' && even; ++second)
+                even = metrics.horizontalAdvance(QString(QLatin1Char(first)) + QLatin1Char(second)) == 2 * one;
+        }
+        return *evenDigits.insert(key, even);
+    };
+    const auto standIn = [](std::int32_t v) {
+        std::int32_t power = 1;
+        for (std::int64_t rest = std::abs(static_cast<std::int64_t>(v)); rest >= 10; rest /= 10)
+            power *= 10;
+        return v < 0 ? -power : power;
+    };
+    auto known = number.sizes.constFind(value);
+    const bool even = known == number.sizes.cend() && digitsAreEven(number.label->font());
+    if (even)
+        known = number.sizes.constFind(standIn(value));
+    if (known != number.sizes.cend()) {
         number.label->resize(*known);
     } else {
         number.label->adjustSize();
-        number.sizes.insert(value, number.label->size());
+        number.sizes.insert(even ? standIn(value) : value, number.label->size());
     }
     if (number.rightEdge != 0)
         number.label->move(number.rightEdge - number.label->width() + 1, number.label->y());

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -78,19 +79,25 @@ protected:
 private:
     // What the chart shows, for a screen reader: the latest values, the
     // warning level and the meets so far (the table lists them too).
+    // Runs every day: the texts are looked up once and the numbers put in
+    // one pass, and a day that changes nothing shown leaves it alone.
     void describe()
     {
+        const std::vector<plovant::HistoryDay>& days = history_.days();
+        const std::optional<plovant::HistoryDay> last = days.empty() ? std::nullopt : std::optional(days.back());
+        const bool sameMeets = meetsDescribed_ == history_.meets().size() && !meetsText_.isEmpty();
+        if (sameMeets && last == dayDescribed_)
+            return;
+        dayDescribed_ = last;
         QString text;
-        if (!history_.days().empty()) {
-            const plovant::HistoryDay& last = history_.days().back();
-            text = RecordWindow::tr("%1時点 スピード %2、スタミナ %3、技術 %4、疲労 %5。")
-                       .arg(dateText(last.dayNumber))
-                       .arg(last.speed)
-                       .arg(last.stamina)
-                       .arg(last.technique)
-                       .arg(last.tired);
+        if (last) {
+            const plovant::CalendarDay date = plovant::calendarDayOf(last->dayNumber);
+            text = statsFormat_.arg(dateFormat_.arg(QString::number(date.year), QString::number(date.month),
+                                                    QString::number(date.day)),
+                                    QString::number(last->speed), QString::number(last->stamina),
+                                    QString::number(last->technique), QString::number(last->tired));
         }
-        text += RecordWindow::tr("疲労警告 %1。").arg(plovant::kFatigueWarningLevel);
+        text += warningText_;
         text += meetsText();
         if (text != accessibleDescription())
             setAccessibleDescription(text);
@@ -120,6 +127,10 @@ private:
 
     const plovant::CareerHistory& history_;
     plovant::GrowthChartPicture picture_;
+    const QString dateFormat_ = RecordWindow::tr("%1年%2月%3日");
+    const QString statsFormat_ = RecordWindow::tr("%1時点 スピード %2、スタミナ %3、技術 %4、疲労 %5。");
+    const QString warningText_ = RecordWindow::tr("疲労警告 %1。").arg(plovant::kFatigueWarningLevel);
+    std::optional<plovant::HistoryDay> dayDescribed_;
     QString meetsText_;
     std::size_t meetsDescribed_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "growth_chart.h"
 
 #include "career.h"
+#include "calendar.h"
 #include "headless_race.h"
 #include "random_source.h"
 
@@ -116,12 +117,26 @@ TEST(GrowthChartTest, FatigueWarningLineIsAt8000OnTheFatigueAxis)
 // The record window's picture grows a day at a time; one drawn afresh for the
 // same history must have the same pixels, or the window would drift from
 // the chart a reopened window shows. Checked on days around meets (the marks
-// drawn over lines that come later) and at a scale that is not whole.
+// drawn over lines that come later), at a scale that is not whole, and
+// with the window's own title, whose date changes piece by piece.
 struct GrowthRow {
     const char* name;
     std::size_t days;
     qreal ratio;
+    bool dated = false;
 };
+
+// The title of a history: its length, or the date of its last day as the
+// record window writes it.
+QString titleOf(const CareerHistory& history, bool dated)
+{
+    if (!dated)
+        return QStringLiteral("t %1").arg(history.days().size());
+    if (history.days().empty())
+        return QStringLiteral("成長の記録");
+    const CalendarDay date = calendarDayOf(history.days().back().dayNumber);
+    return QStringLiteral("成長の記録 (%1年%2月%3日まで)").arg(date.year).arg(date.month).arg(date.day);
+}
 
 class GrowthChartPictureGrowth : public testing::TestWithParam<GrowthRow> {};
 
@@ -140,18 +155,20 @@ TEST_P(GrowthChartPictureGrowth, DayByDayIsTheSameAsDrawnAfresh)
     std::size_t meets = 0;
     while (career.history().days().size() < row.days && !career.over()) {
         career.playDay(ticked, race);
-        grown.update(career.history(), QStringLiteral("t %1").arg(career.history().days().size()), size, row.ratio);
+        grown.update(career.history(), titleOf(career.history(), row.dated), size, row.ratio);
         meets = career.history().meets().size();
     }
     ASSERT_EQ(career.history().days().size(), row.days);
     GrowthChartPicture fresh;
-    fresh.update(career.history(), QStringLiteral("t %1").arg(row.days), size, row.ratio);
+    fresh.update(career.history(), titleOf(career.history(), row.dated), size, row.ratio);
     EXPECT_TRUE(grown.image() == fresh.image()) << meets << " meets";
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, GrowthChartPictureGrowth,
                          testing::Values(GrowthRow{"first_days", 40, 1.0}, GrowthRow{"past_the_first_meets", 400, 1.0},
-                                         GrowthRow{"years_on", 2000, 1.0}, GrowthRow{"scaled", 700, 1.5}),
+                                         GrowthRow{"years_on", 2000, 1.0}, GrowthRow{"scaled", 700, 1.5},
+                                         GrowthRow{"dated_title", 400, 1.0, true},
+                                         GrowthRow{"dated_title_scaled", 400, 2.0, true}),
                          [](const testing::TestParamInfo<GrowthRow>& row) { return std::string(row.param.name); });
 
 } // namespace
