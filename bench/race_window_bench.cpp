@@ -11,7 +11,6 @@
 #include "athlete.h"
 #include "lane_table.h"
 #include "meets.h"
-#include "bench_main.h"
 #include "olympic_final.h"
 #include "peer_race_window.h"
 #include "pixel_image.h"
@@ -20,6 +19,7 @@
 #include "race_window.h"
 #include "random_source.h"
 #include "shared_race.h"
+#include "window_bench_main.h"
 #include "x_server.h"
 
 #include <QApplication>
@@ -33,7 +33,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -427,24 +426,5 @@ BENCHMARK(BM_TwoSurfaceCopies)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    const bool smoke = plovant::bench::takeSmokeFlag(argc, argv);
-    if (kOnDisplay) {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0') {
-            std::puts("no X display (DISPLAY is not set): the race window's benchmarks on xcb are skipped");
-            return plovant::bench::kSkipped;
-        }
-        // Offscreen only as the fallback that tells a display that cannot
-        // be opened from one that can.
-        qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
-    } else {
-        // Measured headless, the same on every machine.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    if (kOnDisplay && QGuiApplication::platformName() != QLatin1String("xcb")) {
-        std::puts("the X display in DISPLAY cannot be opened: the race window's benchmarks on xcb are skipped");
-        return plovant::bench::kSkipped;
-    }
-    return plovant::bench::runBenchmarks(argc, argv, smoke);
+    return plovant::bench::runWindowBenchmarks(argc, argv, kOnDisplay, "the race window's benchmarks");
 }

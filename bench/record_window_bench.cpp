@@ -15,7 +15,6 @@
 // says so and skips (exit 77) when there is none.
 
 #include "athlete.h"
-#include "bench_main.h"
 #include "career.h"
 #include "font_families.h"
 #include "headless_race.h"
@@ -23,6 +22,7 @@
 #include "random_source.h"
 #include "record_window.h"
 #include "shared_race.h"
+#include "window_bench_main.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,7 +42,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -366,21 +365,5 @@ BENCHMARK(BM_MainWindowDayAgainstBareWindow)->UseManualTime()->Unit(benchmark::k
 
 int main(int argc, char** argv)
 {
-    const bool smoke = plovant::bench::takeSmokeFlag(argc, argv);
-    if (kOnDisplay) {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0') {
-            std::puts("no X display (DISPLAY is not set): the record window's benchmarks on xcb are skipped");
-            return plovant::bench::kSkipped;
-        }
-        qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    if (kOnDisplay && QGuiApplication::platformName() != QLatin1String("xcb")) {
-        std::puts("the X display in DISPLAY cannot be opened: the record window's benchmarks on xcb are skipped");
-        return plovant::bench::kSkipped;
-    }
-    return plovant::bench::runBenchmarks(argc, argv, smoke);
+    return plovant::bench::runWindowBenchmarks(argc, argv, kOnDisplay, "the record window's benchmarks");
 }
