@@ -9,7 +9,6 @@
 #include "headless_race.h"
 #include "random_source.h"
 
-#include <QGuiApplication>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -173,14 +172,3 @@ INSTANTIATE_TEST_SUITE_P(Days, GrowthChartPictureGrowth,
 
 } // namespace
 } // namespace plovant::test
-
-int main(int argc, char* argv[])
-{
-    testing::InitGoogleTest(&argc, argv);
-    char platformOption[] = "-platform";
-    char platformName[] = "offscreen";
-    char* qtArgv[] = {argv[0], platformOption, platformName, nullptr};
-    int qtArgc = 3;
-    const QGuiApplication app(qtArgc, qtArgv);
-    return RUN_ALL_TESTS();
-}

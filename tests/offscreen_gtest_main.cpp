@@ -1,6 +1,6 @@
-// The tests run plovant-sim in this process too, --chart included: its fonts
-// need the application object that the program's main() makes for a chart,
-// on the same offscreen platform.
+// GoogleTest executables that draw (the growth chart; plovant-sim's --chart,
+// run in the test process too) need fonts, which need the application object
+// that plovant-sim's main() makes for a chart, on the same offscreen platform.
 
 #include <QGuiApplication>
 
