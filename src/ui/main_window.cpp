@@ -274,7 +274,7 @@ void TForm1::createGameMenu()
     gameMenu_->setFont(gameFont());
     gameMenu_->menuAction()->setObjectName(QStringLiteral("GameMenuAction"));
     const auto addCommand = [this](const char* name, const QString& text, const QString& spoken, QKeySequence keys) {
-        return addGameCommand(name, text, spoken, keys);
+        return addMenuCommand(*gameMenu_, name, text, spoken, keys);
     };
     QAction* newCareer = addCommand("NewCareer", tr("新しいキャリア(&N)"), tr("新しいキャリア"),
                                     QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -288,9 +288,10 @@ void TForm1::createGameMenu()
     connectCommand(quit, &QWidget::close);
 }
 
-QAction* TForm1::addGameCommand(const char* name, const QString& text, const QString& spoken, QKeySequence keys)
+QAction* TForm1::addMenuCommand(QMenu& menu, const char* name, const QString& text, const QString& spoken,
+                                QKeySequence keys)
 {
-    QAction* action = gameMenu_->addAction(text);
+    QAction* action = menu.addAction(text);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(keys);
     // Also from the record window; a modal race still holds them back.
@@ -304,14 +305,14 @@ QAction* TForm1::addGameCommand(const char* name, const QString& text, const QSt
 void TForm1::createFileCommands()
 {
     gameMenu_->addSeparator();
-    QAction* open = addGameCommand("OpenCareer", tr("開く(&O)…"), tr("開く"),
+    QAction* open = addMenuCommand(*gameMenu_, "OpenCareer", tr("開く(&O)…"), tr("開く"),
                                    QKeySequence(Qt::CTRL | Qt::Key_O));
     connectCommand(open, &TForm1::openRequested);
-    QAction* save = addGameCommand("SaveCareer", tr("保存(&S)"), tr("保存"),
+    QAction* save = addMenuCommand(*gameMenu_, "SaveCareer", tr("保存(&S)"), tr("保存"),
                                    QKeySequence(Qt::CTRL | Qt::Key_S));
     connectCommand(save, &TForm1::saveRequested);
-    QAction* saveAs = addGameCommand("SaveCareerAs", tr("名前を付けて保存(&V)…"), tr("名前を付けて保存"),
-                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QAction* saveAs = addMenuCommand(*gameMenu_, "SaveCareerAs", tr("名前を付けて保存(&V)…"),
+                                     tr("名前を付けて保存"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connectCommand(saveAs, &TForm1::saveAsRequested);
 }
 
@@ -596,13 +597,7 @@ void TForm1::createRunMenu()
     // the game's other commands are Ctrl+letter. Esc reaches the record
     // window too, where it stops a run before it would close the window.
     const auto addRun = [this](const char* name, const QString& text, const QString& spoken, QKeySequence keys) {
-        QAction* action = runMenu_->addAction(text);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::ApplicationShortcut);
-        action->setToolTip(spoken);
-        action->setStatusTip(spoken);
-        return action;
+        return addMenuCommand(*runMenu_, name, text, spoken, keys);
     };
     weekRun_ = addRun("RunWeek", tr("1週間(&W)"), tr("1週間"), QKeySequence(Qt::Key_F7));
     monthRun_ = addRun("RunMonth", tr("1か月(&M)"), tr("1か月"), QKeySequence(Qt::Key_F8));

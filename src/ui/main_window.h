@@ -147,7 +147,10 @@ private:
 
     void createControls();
     void createGameMenu();
-    QAction* addGameCommand(const char* name, const QString& text, const QString& spoken, QKeySequence keys);
+    // A command of `menu` with its keys, application-wide so that they work
+    // from the record window too, and its words for a screen reader.
+    QAction* addMenuCommand(QMenu& menu, const char* name, const QString& text, const QString& spoken,
+                            QKeySequence keys);
     void createFileCommands();
     void createRunMenu();
     void reachTheDaysCommandFromEveryWindow();
