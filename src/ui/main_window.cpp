@@ -345,9 +345,10 @@ void TForm1::keepOnScreen()
     // frame is known only once the platform has framed the window, if ever.
     layout()->activate();
     const QMargins frame = frameMarginsOf(*this, *this);
-    const QRect designed(QPoint(kLeft, kTop), size());
-    // The client area's place, not the frame's: the designed place is the
-    // client's, and the frame goes around it wherever it fits.
+    // The designed place is the window's outer corner, frame included, as a
+    // form's left and top are; the client area lies inside the frame there,
+    // and the whole moves only as far as the screen needs.
+    const QRect designed(QPoint(kLeft + frame.left(), kTop + frame.top()), size());
     setGeometry(placeFramedInside(designed, frame, availableAreaAt(designed.marginsAdded(frame))));
 }
 

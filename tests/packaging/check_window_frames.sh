@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The main window with the frame a real window manager (openbox) draws
-# around it: wholly on the screen, its client area at its place where the
-# frame fits there. Each row starts its own virtual X server and manager.
+# around it: wholly on the screen, the frame's corner at its place where it
+# fits there. Each row starts its own virtual X server and manager.
 #   check_window_frames.sh GAME_BINARY
 set -euo pipefail
 game=$1
 
-# screen | scale | where the client area goes (x,y; "-" where it must move)
+# screen | scale | where the frame's corner goes (x,y; "-" where it must move)
 rows=(
     "1280x1024|1|229,421"
     "800x600|1|229,-"
@@ -64,9 +64,12 @@ for _ in $(seq 50); do
             last="client $x,$y ${w}x$h, frame $((x - left)),$((y - top)) to $((x + w + right)),$((y + h + bottom))"
             want_x=${place%,*}
             want_y=${place#*,}
+            # Scaled, a one-pixel border is half a logical pixel: the corner
+            # may then stand a device pixel off.
+            off_x=$((x - left - want_x))
             if [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] && [ $((x + w + right)) -le "$width" ] \
-                && [ $((y + h + bottom)) -le "$height" ] && [ "$x" = "$want_x" ] \
-                && { [ "$want_y" = - ] || [ "$y" = "$want_y" ]; }; then
+                && [ $((y + h + bottom)) -le "$height" ] && [ "${off_x#-}" -lt "$scale" ] \
+                && { [ "$want_y" = - ] || [ $((y - top)) = "$want_y" ]; }; then
                 echo "main window on $screen at scale $scale OK: $last"
                 exit 0
             fi

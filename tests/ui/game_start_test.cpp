@@ -486,11 +486,11 @@ void GameStartTest::windowsLieInsideTheScreen()
     QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
                                                        .arg(frame.width()).arg(frame.height())));
     if (scale == 1.0) {
-        QCOMPARE(game.form().geometry().topLeft(), QPoint(229, 421));
+        QCOMPARE(game.form().pos(), QPoint(229, 421));
     } else {
-        // Only the height runs over: the client area keeps its left edge
-        // and the frame comes up to the screen's bottom edge.
-        QCOMPARE(game.form().geometry().left(), 229);
+        // Only the height runs over: the window keeps its left edge and
+        // comes up to the screen's bottom edge.
+        QCOMPARE(frame.left(), 229);
         QCOMPARE(frame.bottom(), available.bottom());
     }
 
@@ -506,7 +506,7 @@ void GameStartTest::aMovedWindowStaysWhereThePlayerPutIt()
     Game game;
     game.form().show();
     QVERIFY(QTest::qWaitForWindowExposed(&game.form()));
-    QCOMPARE(game.form().geometry().topLeft(), QPoint(229, 421));
+    QCOMPARE(game.form().pos(), QPoint(229, 421));
     game.form().move(40, 60);
     game.form().hide();
     game.form().show();

@@ -316,7 +316,7 @@ void MainWindowTest::windowIsFixedWithTheClientAreaBelowTheMenu()
     QCOMPARE(window.form.minimumSize(), window.form.maximumSize());
     QCOMPARE(window.form.size(), QSize(486, menu->height() + 221));
     // The client area, menu bar included, at its place; the frame around it.
-    QCOMPARE(window.form.geometry().topLeft(), QPoint(229, 421));
+    QCOMPARE(window.form.pos(), QPoint(229, 421));
     QVERIFY(!window.form.windowIcon().isNull());
 
     // The day's command first, the run menu and the game menu (their own
