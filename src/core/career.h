@@ -14,12 +14,18 @@ namespace plovant {
 
 class RandomSource;
 
-// What one use of the menu command did, for whoever shows or records it.
+// What one use of the menu command did, for whoever shows or records it:
+// facts, so that nobody needs to read them back out of the message lines.
 struct DayOutcome {
     bool advanced = false;      // false once the career is over: nothing changed
     const Meet* meet = nullptr; // the meet held today, if any
     std::int32_t meetYear = 0;  // the year it was held in
     std::int32_t place = 0;     // the athlete's place in its race
+    // Message line 2 carries the fatigue warning at the end of the use.
+    bool fatigueWarning = false;
+    // What the announcements wrote into message line 1 after the advance,
+    // before a meet's result or the epilogue took its place.
+    Announcement announcement{};
 
     friend bool operator==(const DayOutcome&, const DayOutcome&) = default;
 };
@@ -67,5 +73,11 @@ private:
     RaceState race_;
     CareerHistory history_;
 };
+
+// The facts of the career's last use of the menu command, found again by
+// the rules from the record and the history (a career opened from a file
+// keeps no outcome): what playDay gave for that use. Nothing advanced at
+// the start of a career.
+DayOutcome lastDayOf(const Career& career);
 
 } // namespace plovant

@@ -41,13 +41,8 @@ std::int32_t plannedRunDays(RunLength length, const Athlete& athlete)
     return eve > today ? eve - today : 0;
 }
 
-bool fatigueWarningShown(const Athlete& athlete)
-{
-    return athlete.mes2 == kFatigueWarning;
-}
-
 CareerRun::CareerRun(RunLength length, const Career& career)
-    : planned_(plannedRunDays(length, career.athlete())), warningShown_(fatigueWarningShown(career.athlete()))
+    : planned_(plannedRunDays(length, career.athlete())), warningShown_(lastDayOf(career).fatigueWarning)
 {
     if (planned_ == 0)
         stop_ = career.over() ? RunStop::SeasonEnd : RunStop::DaysDone;
@@ -59,7 +54,7 @@ void CareerRun::dayPlayed(const Career& career, const DayOutcome& outcome)
         return;
     ++played_;
     const bool warningBefore = warningShown_;
-    warningShown_ = fatigueWarningShown(career.athlete());
+    warningShown_ = outcome.fatigueWarning;
     if (career.over() || !outcome.advanced)
         stop_ = RunStop::SeasonEnd;
     else if (outcome.meet != nullptr)

@@ -35,9 +35,6 @@ std::optional<CalendarDay> nextMeetDate(const Athlete& athlete);
 // holds no meet), is 688 days.
 std::int32_t plannedRunDays(RunLength length, const Athlete& athlete);
 
-// The fatigue warning of the day advance is in message line 2.
-bool fatigueWarningShown(const Athlete& athlete);
-
 // Why a run ended, or that it goes on.
 enum class RunStop {
     GoesOn,
@@ -75,7 +72,7 @@ private:
 };
 
 // A whole run headless, every day with the same boxes: what the window's
-// run does, for the simulator and the tests.
+// run does, for the tests that hold the window's runs against it.
 RunStop playRun(Career& career, RunLength length, const TrainingSelection& ticked, MeetRace& race);
 
 } // namespace plovant

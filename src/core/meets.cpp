@@ -48,18 +48,25 @@ const MeetYear* meetYear(const Meet& meet, std::int32_t year)
     return nullptr;
 }
 
-void announceNextMeet(Athlete& athlete)
+Announcement announcementOn(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t nationalTeam)
 {
+    Announcement last;
     for (const Meet& meet : kMeets) {
-        if (meetYear(meet, athlete.year) == nullptr)
+        if (meetYear(meet, year) == nullptr)
             continue;
-        const bool ahead = athlete.month == meet.month && athlete.day < meet.day
-                           && (!meet.needsNationalTeam || athlete.nationalTeam == 1);
-        if (ahead)
-            athlete.mes1 = announcements()[static_cast<int>(meet.kind)];
-        else if (meet.noMeetText != nullptr)
-            athlete.mes1 = meet.noMeetText;
+        const bool ahead = month == meet.month && day < meet.day && (!meet.needsNationalTeam || nationalTeam == 1);
+        if (ahead || meet.noMeetText != nullptr)
+            last = {&meet, ahead};
     }
+    return last;
+}
+
+Announcement announceNextMeet(Athlete& athlete)
+{
+    const Announcement made = announcementOn(athlete.year, athlete.month, athlete.day, athlete.nationalTeam);
+    if (made.meet != nullptr)
+        athlete.mes1 = made.ahead ? announcements()[static_cast<int>(made.meet->kind)] : made.meet->noMeetText;
+    return made;
 }
 
 const Meet* meetOnDate(const Athlete& athlete)

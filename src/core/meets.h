@@ -80,8 +80,21 @@ const MeetYear* meetYear(const Meet& meet, std::int32_t year);
 // the record, as the meet does before its race window is made.
 void enterMeet(Athlete& athlete, const Meet& meet, const MeetYear& row);
 
+// What message line 1 was last given by the announcements of a date: the
+// meet whose rule wrote it, and whether that meet is ahead in its month
+// (else its "no meet" text). No meet where no rule wrote (year 3), and line
+// 1 keeps what it said before.
+struct Announcement {
+    const Meet* meet = nullptr;
+    bool ahead = false;
+
+    friend bool operator==(const Announcement&, const Announcement&) = default;
+};
+
 // Message line 1 after the day's advance: the next meet, or that none is due.
-void announceNextMeet(Athlete& athlete);
+Announcement announceNextMeet(Athlete& athlete);
+// The same rules, for a date and a national-team flag, writing nothing.
+Announcement announcementOn(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t nationalTeam);
 
 // The meet held on the record's date, if any (its condition included).
 const Meet* meetOnDate(const Athlete& athlete);
