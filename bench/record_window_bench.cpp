@@ -16,12 +16,12 @@
 
 #include "athlete.h"
 #include "career.h"
+#include "career_session.h"
 #include "font_families.h"
 #include "headless_race.h"
 #include "main_window.h"
 #include "random_source.h"
 #include "record_window.h"
-#include "shared_race.h"
 #include "window_bench_main.h"
 
 #include <QAction>
@@ -85,9 +85,9 @@ double secondsSince(Clock::time_point from)
 // The game's main window on a seeded career, its meets raced headless.
 class Game {
 public:
-    explicit Game(QPoint where) : random_(kSeed), form_(shared_, random_), headless_(random_)
+    explicit Game(QPoint where) : random_(kSeed), session_(random_), form_(session_), headless_(random_)
     {
-        form_.setMeetRace(headless_);
+        form_.session().setMeetRace(headless_);
         day_ = form_.findChild<QAction*>(QStringLiteral("N1"));
         if (day_ == nullptr)
             qFatal("the main window has no action N1");
@@ -104,14 +104,14 @@ public:
     }
     // One use of the menu command, as the player's click gives it.
     void day() { day_->trigger(); }
-    std::size_t days() const { return form_.history().days().size(); }
-    bool over() const { return form_.career().over(); }
-    const plovant::Athlete& athlete() const { return form_.athlete(); }
+    std::size_t days() const { return form_.session().career().history().days().size(); }
+    bool over() const { return form_.session().career().over(); }
+    const plovant::Athlete& athlete() const { return form_.session().athlete(); }
 
     // A new career (the random source goes on), played untimed to `days`.
     void playTo(std::size_t days)
     {
-        form_.beginNewCareer();
+        session_.startNewCareer();
         tickBoxes();
         while (this->days() < days)
             day();
@@ -129,8 +129,8 @@ private:
         }
     }
 
-    SharedRace shared_;
     plovant::SeededRandomSource random_;
+    CareerSession session_;
     TForm1 form_;
     plovant::HeadlessMeetRace headless_;
     QAction* day_ = nullptr;

@@ -80,27 +80,6 @@
     </message>
 </context>
 <context>
-    <name>GameStart</name>
-    <message>
-        <source>新しいキャリア</source>
-        <translation>New career</translation>
-    </message>
-    <message>
-        <source>新しいキャリアを始めますか？
-今の選手の記録は失われます。</source>
-        <translation>Start a new career?
-The current athlete&apos;s record will be lost.</translation>
-    </message>
-    <message>
-        <source>はい(&amp;Y)</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>いいえ(&amp;N)</source>
-        <translation>&amp;No</translation>
-    </message>
-</context>
-<context>
     <name>GrowthChart</name>
     <message>
         <source>疲労警告 %1 (右目盛)</source>

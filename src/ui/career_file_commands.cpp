@@ -1,7 +1,7 @@
 #include "career_file_commands.h"
 
 #include "career_file.h"
-#include "main_window.h"
+#include "career_session.h"
 
 #include <QFile>
 #include <QCoreApplication>
@@ -20,28 +20,26 @@ QString shownName(const QString& path)
     return QFileInfo(path).fileName();
 }
 
-// Clears a flag when the dialog that set it is done, however it ends.
+// Sets a flag while a dialog of ours is open and gives it back as it was
+// when that dialog is done, however it ends.
 class Busy {
 public:
-    explicit Busy(bool& flag) : flag_(flag) { flag_ = true; }
+    explicit Busy(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
     Busy(const Busy&) = delete;
     Busy& operator=(const Busy&) = delete;
-    ~Busy() { flag_ = false; }
+    ~Busy() { flag_ = before_; }
 
 private:
     bool& flag_;
+    bool before_;
 };
 
 } // namespace
 
-CareerFileCommands::CareerFileCommands(TForm1& form)
-    : form_(form), question_(askToSaveTheCareer), chooser_(chooseCareerFile), complaint_(complainAboutTheFile)
+CareerFileCommands::CareerFileCommands(CareerSession& session, QWidget& window)
+    : session_(session), window_(window), question_(askToSaveTheCareer), chooser_(chooseCareerFile),
+      complaint_(complainAboutTheFile)
 {
-    QObject::connect(&form_, &TForm1::openRequested, &form_, [this] { open(); });
-    QObject::connect(&form_, &TForm1::saveRequested, &form_, [this] { save(); });
-    QObject::connect(&form_, &TForm1::saveAsRequested, &form_, [this] { saveAs(); });
-    QObject::connect(&form_, &TForm1::historyChanged, &form_, [this] { showTitle(); });
-    form_.setCloseGuard([this] { return busy_ ? false : mayGiveUpTheCareer(); });
 }
 
 void CareerFileCommands::open()
@@ -49,53 +47,39 @@ void CareerFileCommands::open()
     // A trigger that reaches us inside a race's modal loop (a screen reader
     // can trigger a menu item without its keys) or inside one of our own
     // dialogs is not a command of its own.
-    if (busy_ || form_.dayRunning())
+    if (busy_ || session_.dayRunning())
         return;
     const Busy busy(busy_);
-    // Opening replaces the career on screen: a run of days stops first, and a
-    // career under way that was never saved is not given up without a word.
-    form_.stopRun();
-    if (path_.isEmpty() && form_.careerUnderWay()) {
-        switch (question_(form_, QString())) {
-        case Answer::Save: {
-            const QString named = chooser_(form_, Dialog::Save, path_);
-            if (named.isEmpty() || !saveTo(named))
-                return;
-            break;
-        }
-        case Answer::DontSave:
-            break;
-        case Answer::Cancel:
-            return;
-        }
-    } else if (!mayGiveUpTheCareer()) {
+    if (!mayGiveUpTheCareer())
         return;
-    }
-    const QString path = chooser_(form_, Dialog::Open, path_);
+    const QString path = chooser_(window_, Dialog::Open, session_.filePath());
     if (!path.isEmpty())
         openFile(path);
 }
 
 void CareerFileCommands::save()
 {
-    if (busy_ || form_.dayRunning())
+    if (busy_ || session_.dayRunning())
         return;
-    if (path_.isEmpty()) {
-        saveAs();
-        return;
-    }
     const Busy busy(busy_);
-    saveTo(path_);
+    if (session_.filePath().isEmpty())
+        saveNamed();
+    else
+        saveTo(session_.filePath());
 }
 
 void CareerFileCommands::saveAs()
 {
-    if (busy_ || form_.dayRunning())
+    if (busy_ || session_.dayRunning())
         return;
     const Busy busy(busy_);
-    const QString path = chooser_(form_, Dialog::Save, path_);
-    if (!path.isEmpty())
-        saveTo(path);
+    saveNamed();
+}
+
+bool CareerFileCommands::saveNamed()
+{
+    const QString path = chooser_(window_, Dialog::Save, session_.filePath());
+    return !path.isEmpty() && saveTo(path);
 }
 
 bool CareerFileCommands::openFile(const QString& path)
@@ -105,26 +89,23 @@ bool CareerFileCommands::openFile(const QString& path)
     std::string error;
     const std::optional<std::string> bytes = plovant::careerfile::readFileBytes(QFile::encodeName(path).toStdString(), error);
     if (!bytes) {
-        complaint_(form_, title, text, QString::fromStdString(error));
+        complaint_(window_, title, text, QString::fromStdString(error));
         return false;
     }
     const plovant::careerfile::ReadResult read = plovant::careerfile::readCareer(*bytes);
     if (!read.saved) {
-        complaint_(form_, title, text, QString::fromStdString(read.refusal));
+        complaint_(window_, title, text, QString::fromStdString(read.refusal));
         return false;
     }
     // A file of plovant-sim's keeps its generators too; the game seeds from
     // the clock at every race and has no use for them.
-    form_.showOpenedCareer(read.saved->career, read.saved->checkBoxes);
-    path_ = QFileInfo(path).absoluteFilePath();
-    saved_ = form_.career();
-    showTitle();
+    session_.adoptCareer(read.saved->career, read.saved->checkBoxes, QFileInfo(path).absoluteFilePath());
     return true;
 }
 
 bool CareerFileCommands::saveTo(const QString& path)
 {
-    const plovant::careerfile::SavedCareer saved{form_.career(), form_.trainingBoxes(), std::nullopt};
+    const plovant::careerfile::SavedCareer saved{session_.career(), session_.boxes(), std::nullopt};
     const std::string bytes = plovant::careerfile::writeCareer(saved);
     // Written to a new file beside the target and renamed over it only when
     // complete: a full disk or a vanished folder leaves the old file whole.
@@ -136,56 +117,33 @@ bool CareerFileCommands::saveTo(const QString& path)
         file.cancelWriting();
     written = written && file.commit();
     if (!written) {
-        complaint_(form_, QCoreApplication::translate("CareerFileCommands", "保存"),
+        complaint_(window_, QCoreApplication::translate("CareerFileCommands", "保存"),
                    QCoreApplication::translate("CareerFileCommands", "「%1」に保存できませんでした。前からあるファイルはそのままです。").arg(shownName(path)),
                    file.error() != QFileDevice::NoError ? file.errorString() : reason);
         return false;
     }
-    path_ = QFileInfo(path).absoluteFilePath();
-    saved_ = form_.career();
-    showTitle();
+    session_.markSaved(QFileInfo(path).absoluteFilePath());
     return true;
 }
 
 bool CareerFileCommands::mayGiveUpTheCareer()
 {
-    if (!hasUnsavedDays())
+    // A run goes on behind no question; cancelling keeps the career, not the run.
+    session_.stopRun();
+    // Days are hours of play, whether or not the career has a file; boxes
+    // alone are ticked again in a moment.
+    if (!session_.daysUnsaved())
         return true;
-    switch (question_(form_, shownName(path_))) {
+    const Busy busy(busy_);
+    switch (question_(window_, shownName(session_.filePath()))) {
     case Answer::Save:
-        return saveTo(path_);
+        return session_.filePath().isEmpty() ? saveNamed() : saveTo(session_.filePath());
     case Answer::DontSave:
         return true;
     case Answer::Cancel:
         break;
     }
     return false;
-}
-
-void CareerFileCommands::forgetFile()
-{
-    path_.clear();
-    saved_ = plovant::Career();
-    showTitle();
-}
-
-bool CareerFileCommands::hasUnsavedDays() const
-{
-    return !path_.isEmpty() && !(form_.career() == saved_);
-}
-
-void CareerFileCommands::showTitle()
-{
-    if (path_.isEmpty()) {
-        form_.setWindowFilePath(QString());
-        form_.setWindowTitle(QStringLiteral("PLOVANT"));
-        form_.setWindowModified(false);
-        return;
-    }
-    // An empty title lets the desktop's own "name[*] — PLOVANT" show the file.
-    form_.setWindowTitle(QString());
-    form_.setWindowFilePath(path_);
-    form_.setWindowModified(hasUnsavedDays());
 }
 
 CareerFileCommands::Answer askToSaveTheCareer(QWidget& parent, const QString& fileName)

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "career.h"
-
 #include <QString>
 
 #include <functional>
 
 class QWidget;
-class TForm1;
+class CareerSession;
 
-// 開く, 保存 and 名前を付けて保存 for the main window's career: the file
-// dialogs, the career file itself, the window title with the file's name
-// and unsaved mark, and the question before unsaved days would be lost.
+// 開く, 保存 and 名前を付けて保存 for the session's career: the file
+// dialogs, the career file itself, and the one question before a career
+// with days not saved would be given up.
 class CareerFileCommands {
 public:
     enum class Answer { Save, DontSave, Cancel };
@@ -23,7 +21,8 @@ public:
     // Tells the player of a file that could not be opened or written.
     using Complaint = std::function<void(QWidget& parent, const QString& title, const QString& text, const QString& reason)>;
 
-    explicit CareerFileCommands(TForm1& form);
+    // The dialogs open over `window`.
+    CareerFileCommands(CareerSession& session, QWidget& window);
     CareerFileCommands(const CareerFileCommands&) = delete;
     CareerFileCommands& operator=(const CareerFileCommands&) = delete;
 
@@ -43,22 +42,18 @@ public:
     // Writes the career to `path` whole or not at all; a failure is told.
     bool saveTo(const QString& path);
 
-    // Before the career is given up (a new career, another file, quitting):
-    // asks about unsaved days of a career that has a file. False to stay.
+    // Before the career is given up (a new career, another file, quitting),
+    // whether or not it has a file: a run stops, and a career with changes
+    // not saved asks 「保存しますか?」. True to go ahead; false changes nothing.
     bool mayGiveUpTheCareer();
-    // The career on screen is a new one, without a file.
-    void forgetFile();
-
-    const QString& filePath() const { return path_; }
-    // Days have been played since the career was last saved or opened.
-    bool hasUnsavedDays() const;
+    // One of our dialogs is open.
+    bool busy() const { return busy_; }
 
 private:
-    void showTitle();
+    bool saveNamed();
 
-    TForm1& form_;
-    QString path_;
-    plovant::Career saved_; // as it was when last saved or opened
+    CareerSession& session_;
+    QWidget& window_;
     SaveQuestion question_;
     FileChooser chooser_;
     Complaint complaint_;

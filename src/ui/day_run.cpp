@@ -14,10 +14,8 @@ void DayRun::start(plovant::RunLength length)
     if (goesOn())
         return;
     plovant::CareerRun run(length, career_);
-    if (!run.goesOn()) {
-        lastStop_ = run.stop();
+    if (!run.goesOn())
         return;
-    }
     run_.emplace(run);
     timer_.start();
     emit goesOnChanged(true);
@@ -26,7 +24,7 @@ void DayRun::start(plovant::RunLength length)
 void DayRun::stop()
 {
     if (goesOn())
-        finish(plovant::RunStop::Stopped);
+        finish();
 }
 
 void DayRun::playNextDay()
@@ -36,24 +34,24 @@ void DayRun::playNextDay()
     // The timer is started again only once the day is over, so a meet's
     // modal race never has a day of the run waiting behind it.
     const std::optional<plovant::DayOutcome> outcome = playDay_();
-    // Stopped while the day was played (the window closed behind a race).
-    if (!goesOn())
+    // Stopped while the day was played (the window closed behind a race,
+    // a new career): the run that is gone has nothing to note.
+    if (!run_)
         return;
     if (!outcome) {
-        finish(plovant::RunStop::Stopped);
+        finish();
         return;
     }
     run_->dayPlayed(career_, *outcome);
     if (run_->goesOn())
         timer_.start();
     else
-        finish(run_->stop());
+        finish();
 }
 
-void DayRun::finish(plovant::RunStop why)
+void DayRun::finish()
 {
     timer_.stop();
     run_.reset();
-    lastStop_ = why;
     emit goesOnChanged(false);
 }

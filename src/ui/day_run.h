@@ -33,19 +33,16 @@ public:
     // Ends the run before its next day; a day being played (a meet's race)
     // is played to its end.
     void stop();
-    // Why the last run ended.
-    plovant::RunStop lastStop() const { return lastStop_; }
 
 signals:
     void goesOnChanged(bool goesOn);
 
 private:
     void playNextDay();
-    void finish(plovant::RunStop why);
+    void finish();
 
     const plovant::Career& career_;
     PlayDay playDay_;
     QTimer timer_;
     std::optional<plovant::CareerRun> run_;
-    plovant::RunStop lastStop_ = plovant::RunStop::DaysDone;
 };

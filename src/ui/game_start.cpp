@@ -1,10 +1,9 @@
 #include "game_start.h"
 
 #include "artwork.h"
+#include "modal_hold.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
 
 void setUpApplication()
 {
@@ -17,13 +16,18 @@ void setUpApplication()
 
 GameStart::GameStart(plovant::RandomSource& random, int tickMs)
     : random_(random)
-    , form1_(race_, random_)
+    , session_(random_)
+    , form1_(session_)
     , meetRace_(race_, random_, &form1_, tickMs)
-    , question_(askToGiveUpTheCareer)
-    , files_(form1_)
+    , files_(session_, form1_)
 {
-    form1_.setMeetRace(meetRace_);
+    session_.setMeetRace(meetRace_);
+    session_.setHold([this] { return heldByModal(form1_); });
     QObject::connect(&form1_, &TForm1::newCareerRequested, &form1_, [this] { newCareer(); });
+    QObject::connect(&form1_, &TForm1::openRequested, &form1_, [this] { files_.open(); });
+    QObject::connect(&form1_, &TForm1::saveRequested, &form1_, [this] { files_.save(); });
+    QObject::connect(&form1_, &TForm1::saveAsRequested, &form1_, [this] { files_.saveAs(); });
+    form1_.setCloseGuard([this] { return !files_.busy() && files_.mayGiveUpTheCareer(); });
 }
 
 GameStart::~GameStart() = default;
@@ -32,31 +36,10 @@ void GameStart::newCareer()
 {
     // The question runs an event loop: a second request meanwhile, or one
     // reaching us while a day (and its race) runs, is not a second career.
-    if (changing_ || form1_.dayRunning())
+    if (changing_ || files_.busy() || session_.dayRunning())
         return;
-    // A run goes on behind no question.
-    form1_.stopRun();
     changing_ = true;
-    // A career with a file asks only about days not saved yet; one that was
-    // never saved asks whether to give it up, as it always has.
-    const bool goAhead = !files_.filePath().isEmpty() ? files_.mayGiveUpTheCareer()
-                                                      : !form1_.careerUnderWay() || question_(form1_);
-    if (goAhead) {
-        form1_.beginNewCareer();
-        files_.forgetFile();
-    }
+    if (files_.mayGiveUpTheCareer())
+        session_.startNewCareer();
     changing_ = false;
-}
-
-bool askToGiveUpTheCareer(QWidget& parent)
-{
-    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("GameStart", "新しいキャリア"),
-                    QCoreApplication::translate("GameStart", "新しいキャリアを始めますか？\n今の選手の記録は失われます。"),
-                    QMessageBox::Yes | QMessageBox::No, &parent);
-    box.setObjectName(QStringLiteral("newCareerQuestion"));
-    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("GameStart", "はい(&Y)"));
-    box.button(QMessageBox::No)->setText(QCoreApplication::translate("GameStart", "いいえ(&N)"));
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
 }

@@ -1,30 +1,25 @@
 #pragma once
 
 #include "career_file_commands.h"
+#include "career_session.h"
 #include "main_window.h"
 #include "race_window.h"
 #include "random_source.h"
 #include "shared_race.h"
 #include "window_meet_race.h"
 
-#include <functional>
-
-class QWidget;
-
 // The application's name, desktop entry and icon; set before any window.
 void setUpApplication();
 
-// One run of the game: the main window, whose creation starts the career
+// One run of the game: the career session, whose creation starts the career
 // (the athlete's draws from the given random source, then the hidden race of
 // start-up, which leaves on the lane table the speed the first meet starts
-// from), and the pace its race windows share.
+// from), the main window that shows it, the file commands, and the pace its
+// race windows share.
 //
 // A new career is the same start once more.
 class GameStart {
 public:
-    // Asked before a career under way is given up; true goes ahead.
-    using Question = std::function<bool(QWidget& parent)>;
-
     // The game passes a ClockRandomSource; `tickMs` is the race windows' tick,
     // shorter only in tests that race whole careers through the windows.
     explicit GameStart(plovant::RandomSource& random, int tickMs = TForm2::kTickMs);
@@ -32,28 +27,24 @@ public:
     GameStart& operator=(const GameStart&) = delete;
     ~GameStart();
 
+    CareerSession& session() { return session_; }
     TForm1& mainWindow() { return form1_; }
     // What the run's race windows share.
     SharedRace& race() { return race_; }
 
-    // 新しいキャリア: asks first while a career is under way; does nothing
-    // while a use of the menu is in progress or the question is open.
+    // 新しいキャリア: asks first about days not saved; does nothing while a
+    // use of the menu is in progress or the question is open.
     void newCareer();
-    // Replaces the Japanese yes/no question (tests answer it themselves).
-    void setNewCareerQuestion(Question question) { question_ = std::move(question); }
 
-    // 開く, 保存 and 名前を付けて保存, and the file the career has, if any.
+    // 開く, 保存 and 名前を付けて保存, and the question before a career is given up.
     CareerFileCommands& files() { return files_; }
 
 private:
     plovant::RandomSource& random_;
     SharedRace race_;
+    CareerSession session_;
     TForm1 form1_;
     WindowMeetRace meetRace_;
-    Question question_;
     CareerFileCommands files_;
     bool changing_ = false;
 };
-
-// The question a new career asks while one is under way.
-bool askToGiveUpTheCareer(QWidget& parent);

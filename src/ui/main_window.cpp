@@ -1,7 +1,6 @@
 #include "main_window.h"
 
-#include "career.h"
-#include "day_run.h"
+#include "career_session.h"
 #include "game_font.h"
 #include "record_window.h"
 #include "screen_placement.h"
@@ -9,8 +8,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -148,15 +145,44 @@ QLabel* makeLabel(QWidget* parent, const char* name, int x, int y, const QString
     return label;
 }
 
+// In a face whose digits all take the same room, side by side and after a
+// minus, a number is as wide as any other of as many digits and the same sign.
+bool digitsAreEven(const QFont& font, QHash<QString, bool>& known)
+{
+    const QString key = font.key();
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    const QFontMetricsF metrics(font);
+    const qreal one = metrics.horizontalAdvance(QStringLiteral("0"));
+    bool even = true;
+    for (char first = '0'; first <= '9' && even; ++first) {
+        even = metrics.horizontalAdvance(QString(QLatin1Char('-')) + QLatin1Char(first))
+               == metrics.horizontalAdvance(QStringLiteral("-0"));
+        for (char second = '0'; second <= '9' && even; ++second)
+            even = metrics.horizontalAdvance(QString(QLatin1Char(first)) + QLatin1Char(second)) == 2 * one;
+    }
+    return *known.insert(key, even);
+}
+
+// Sign times a power of ten: one number that stands for all of as many
+// digits, so that a stat's new value is laid out only when it gains a digit.
+std::int32_t standInFor(std::int32_t value)
+{
+    std::int32_t power = 1;
+    for (std::int64_t rest = std::abs(static_cast<std::int64_t>(value)); rest >= 10; rest /= 10)
+        power *= 10;
+    return value < 0 ? -power : power;
+}
+
 } // namespace
 
-TForm1::TForm1(SharedRace& race, plovant::RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), random_(random), windowMeetRace_(race, random, this), meetRace_(&windowMeetRace_)
+TForm1::TForm1(CareerSession& session, QWidget* parent) : QMainWindow(parent), session_(session)
 {
     createControls();
     createGameMenu();
     createRunMenu();
-    FormCreate();
+    listenToTheSession();
+    showCareer();
     keepOnScreen();
 }
 
@@ -166,9 +192,75 @@ template <typename Command>
 void TForm1::connectCommand(QAction* action, Command command)
 {
     connect(action, &QAction::triggered, this, [this, command] {
-        if (!commandsHeld())
+        if (!session_.held())
             std::invoke(command, this);
     });
+}
+
+void TForm1::listenToTheSession()
+{
+    connect(&session_, &CareerSession::meetAboutToBeRaced, this, &TForm1::showRecord);
+    connect(&session_, &CareerSession::meetRaced, this, [this] {
+        // Not every window manager hands the keyboard back to the owner of a
+        // closed modal window; Alt+A should work straight after a race.
+        activateWindow();
+    });
+    connect(&session_, &CareerSession::dayPlayed, this, [this] {
+        showRecord();
+        updateCommands();
+    });
+    connect(&session_, &CareerSession::careerReplaced, this, [this] {
+        showCareer();
+        // Where the window's creation leaves the keyboard.
+        checkBoxes_[0]->setFocus();
+    });
+    connect(&session_, &CareerSession::boxesChanged, this, &TForm1::showBoxes);
+    connect(&session_, &CareerSession::fileStateChanged, this, &TForm1::showTitle);
+    connect(&session_, &CareerSession::runChanged, this, &TForm1::updateCommands);
+    for (int item = 0; item < plovant::kTrainingItemCount; ++item)
+        connect(checkBoxes_[item], &QCheckBox::toggled, this, [this, item](bool ticked) { boxToggled(item, ticked); });
+}
+
+void TForm1::showCareer()
+{
+    showBoxes();
+    showRecord();
+    showTitle();
+    updateCommands();
+}
+
+void TForm1::showBoxes()
+{
+    for (int item = 0; item < plovant::kTrainingItemCount; ++item) {
+        const QSignalBlocker quiet(checkBoxes_[item]);
+        checkBoxes_[item]->setChecked(session_.boxes()[item]);
+    }
+}
+
+void TForm1::boxToggled(int item, bool ticked)
+{
+    // A box toggled while a modal window holds the game (a screen reader's
+    // Toggle reaches it behind a race) is put back: it changes nothing.
+    if (session_.held()) {
+        const QSignalBlocker quiet(checkBoxes_[item]);
+        checkBoxes_[item]->setChecked(session_.boxes()[item]);
+        return;
+    }
+    session_.setBox(item, ticked);
+}
+
+void TForm1::showTitle()
+{
+    if (session_.filePath().isEmpty()) {
+        setWindowFilePath(QString());
+        setWindowTitle(QStringLiteral("PLOVANT"));
+        setWindowModified(false);
+        return;
+    }
+    // An empty title lets the desktop's own "name[*] — PLOVANT" show the file.
+    setWindowTitle(QString());
+    setWindowFilePath(session_.filePath());
+    setWindowModified(session_.unsaved());
 }
 
 void TForm1::createControls()
@@ -316,22 +408,11 @@ void TForm1::createFileCommands()
     connectCommand(saveAs, &TForm1::saveAsRequested);
 }
 
-void TForm1::showOpenedCareer(const plovant::Career& career, const plovant::TrainingSelection& boxes)
-{
-    stopRun();
-    career_ = career;
-    for (int item = 0; item < plovant::kTrainingItemCount; ++item)
-        checkBoxes_[item]->setChecked(boxes[item]);
-    N1->setEnabled(!career_.over());
-    showRecord();
-    emit historyChanged();
-}
-
 void TForm1::closeEvent(QCloseEvent* event)
 {
     // A run of days ends before anything is asked; cancelling the question
     // keeps the career, not the run.
-    stopRun();
+    session_.stopRun();
     if (closeGuard_ && !closeGuard_()) {
         event->ignore();
         return;
@@ -365,29 +446,6 @@ void TForm1::showEvent(QShowEvent* event)
     placeAgainWhenFramed(*this, frameMarginsOf(*this, *this), [this] { keepOnScreen(); });
 }
 
-void TForm1::FormCreate()
-{
-    career_.start(random_);
-    showRecord();
-    emit historyChanged();
-}
-
-void TForm1::beginNewCareer()
-{
-    stopRun();
-    for (QCheckBox* box : checkBoxes_)
-        box->setChecked(false);
-    FormCreate();
-    N1->setEnabled(true);
-    // Where the window's creation leaves the keyboard.
-    checkBoxes_[0]->setFocus();
-}
-
-bool TForm1::careerUnderWay() const
-{
-    return !career_.over() && career_.history().days().size() > 1;
-}
-
 RecordWindow* TForm1::recordWindow() const
 {
     return recordWindow_.data();
@@ -396,8 +454,7 @@ RecordWindow* TForm1::recordWindow() const
 void TForm1::showRecordWindow()
 {
     if (recordWindow_ == nullptr) {
-        recordWindow_ = new RecordWindow(career_.history(), this);
-        connect(this, &TForm1::historyChanged, recordWindow_, &RecordWindow::historyChanged);
+        recordWindow_ = new RecordWindow(session_, this);
         // Until the record window is framed, its frame is guessed as this one's.
         const auto place = [this] {
             const QRect main = frameGeometry();
@@ -417,55 +474,7 @@ void TForm1::showRecordWindow()
 
 void TForm1::N1Click()
 {
-    // A run plays its days through the same use of the command, one at a
-    // time; the command itself waits until the run is over.
-    if (commandsHeld() || runGoesOn())
-        return;
-    playDayCommand();
-}
-
-std::optional<plovant::DayOutcome> TForm1::playDayCommand()
-{
-    // A trigger that reaches us inside the race's modal loop is not a new use
-    // of the menu.
-    if (dayRunning_)
-        return std::nullopt;
-    dayRunning_ = true;
-    raceRan_ = false;
-    const plovant::DayOutcome outcome = career_.playDay(tickedItems(), showingMeetRace_);
-    if (outcome.advanced) {
-        emit historyChanged();
-        showRecord();
-        if (career_.over())
-            N1->setEnabled(false);
-    }
-    if (raceRan_) {
-        // Not every window manager hands the keyboard back to the owner of a
-        // closed modal window; Alt+A should work straight after a race.
-        activateWindow();
-        // Triggers posted while the race ran and not yet delivered belong to
-        // the race: delivered now, while this use still holds the menu, they
-        // are dropped instead of each running a day of its own. Input from
-        // the player is not posted, so the next real use is kept.
-        QCoreApplication::sendPostedEvents();
-    }
-    dayRunning_ = false;
-    return outcome;
-}
-
-std::int32_t TForm1::ShowingMeetRace::raceMeet(plovant::RaceState& race, const plovant::Athlete& athlete)
-{
-    form_.raceRan_ = true;
-    form_.showRecord();
-    return form_.meetRace_->raceMeet(race, athlete);
-}
-
-plovant::TrainingSelection TForm1::tickedItems() const
-{
-    plovant::TrainingSelection ticked{};
-    for (int item = 0; item < plovant::kTrainingItemCount; ++item)
-        ticked[item] = checkBoxes_[item]->isChecked();
-    return ticked;
+    session_.playDay();
 }
 
 void TForm1::showRecord()
@@ -477,29 +486,31 @@ void TForm1::showRecord()
 
 void TForm1::showDate()
 {
-    const bool changed = Labelyear.shown != athlete().year || Labelmonth.shown != athlete().month
-                         || Labelday.shown != athlete().day;
+    const plovant::Athlete& athlete = session_.athlete();
+    const bool changed = Labelyear.shown != athlete.year || Labelmonth.shown != athlete.month
+                         || Labelday.shown != athlete.day;
     if (!changed)
         return;
-    showNumber(Labelyear, athlete().year);
-    showNumber(Labelmonth, athlete().month);
-    showNumber(Labelday, athlete().day);
-    Label1->setAccessibleName(tr("%1年 %2月 %3日").arg(athlete().year).arg(athlete().month).arg(athlete().day));
+    showNumber(Labelyear, athlete.year);
+    showNumber(Labelmonth, athlete.month);
+    showNumber(Labelday, athlete.day);
+    Label1->setAccessibleName(tr("%1年 %2月 %3日").arg(athlete.year).arg(athlete.month).arg(athlete.day));
 }
 
 void TForm1::refreshStats()
 {
+    const plovant::Athlete& athlete = session_.athlete();
     // Numbers before bars, as the record is refreshed.
     for (int stat = 0; stat < kStatCount; ++stat)
-        showNumber(stats_[stat].number, athlete().*kStatRows[stat].value);
+        showNumber(stats_[stat].number, athlete.*kStatRows[stat].value);
     for (int stat = 0; stat < kStatCount; ++stat)
-        showBar(stats_[stat].bar, athlete().*kStatRows[stat].value, athlete().bars.*kStatRows[stat].position);
+        showBar(stats_[stat].bar, athlete.*kStatRows[stat].value, athlete.bars.*kStatRows[stat].position);
 }
 
 void TForm1::showMessages()
 {
-    showText(Labelmes1, athlete().mes1);
-    showText(Labelmes2, athlete().mes2);
+    showText(Labelmes1, shownLineOne(session_.athlete(), session_.lastDay()));
+    showText(Labelmes2, shownMessage(session_.athlete().mes2));
     fitMessageLines(*Labelmes1.label, *Labelmes2.label, kMessageLine2Y, kMessageFrame);
 }
 
@@ -510,41 +521,15 @@ void TForm1::showNumber(NumberLabel& number, std::int32_t value)
     number.shown = value;
     const QString text = QString::number(value);
     number.label->setText(text);
-    // In a face whose digits all take the same room, side by side and after
-    // a minus, a number is as wide as any other of as many digits and the
-    // same sign: one of them, sign times a power of ten, stands for all, so
-    // that a stat's new value is laid out only when it gains a digit.
-    static QHash<QString, bool> evenDigits;
-    const auto digitsAreEven = [](const QFont& font) {
-        const QString key = font.key();
-        if (const auto known = evenDigits.constFind(key); known != evenDigits.cend())
-            return *known;
-        const QFontMetricsF metrics(font);
-        const qreal one = metrics.horizontalAdvance(QStringLiteral("0"));
-        bool even = true;
-        for (char first = '0'; first <= '9' && even; ++first) {
-            even = metrics.horizontalAdvance(QString(QLatin1Char('-')) + QLatin1Char(first))
-                   == metrics.horizontalAdvance(QStringLiteral("-0"));
-            for (char second = '0'; second <= '9' && even; ++second)
-                even = metrics.horizontalAdvance(QString(QLatin1Char(first)) + QLatin1Char(second)) == 2 * one;
-        }
-        return *evenDigits.insert(key, even);
-    };
-    const auto standIn = [](std::int32_t v) {
-        std::int32_t power = 1;
-        for (std::int64_t rest = std::abs(static_cast<std::int64_t>(v)); rest >= 10; rest /= 10)
-            power *= 10;
-        return v < 0 ? -power : power;
-    };
     auto known = number.sizes.constFind(value);
-    const bool even = known == number.sizes.cend() && digitsAreEven(number.label->font());
+    const bool even = known == number.sizes.cend() && digitsAreEven(number.label->font(), evenDigits_);
     if (even)
-        known = number.sizes.constFind(standIn(value));
+        known = number.sizes.constFind(standInFor(value));
     if (known != number.sizes.cend()) {
         number.label->resize(*known);
     } else {
         number.label->adjustSize();
-        number.sizes.insert(even ? standIn(value) : value, number.label->size());
+        number.sizes.insert(even ? standInFor(value) : value, number.label->size());
     }
     if (number.rightEdge != 0)
         number.label->move(number.rightEdge - number.label->width() + 1, number.label->y());
@@ -552,14 +537,13 @@ void TForm1::showNumber(NumberLabel& number, std::int32_t value)
         number.label->setAccessibleName(tr(number.unit).arg(text));
 }
 
-void TForm1::showText(TextLabel& text, const std::string& value)
+void TForm1::showText(TextLabel& text, const QString& value)
 {
     if (text.shown == value)
         return;
     text.shown = value;
-    const QString shown = shownMessage(value);
-    text.label->setText(shown);
-    text.label->setAccessibleName(shown);
+    text.label->setText(value);
+    text.label->setAccessibleName(value);
     text.label->adjustSize();
 }
 
@@ -576,14 +560,6 @@ void TForm1::showBar(StatBar& bar, std::int32_t number, std::int32_t position)
 
 void TForm1::createRunMenu()
 {
-    dayRun_ = std::make_unique<DayRun>(career_, [this] {
-        // Checked before each day too: a modal window opened during the run
-        // (a file dialog of the record window) ends it.
-        return commandsHeld() ? std::nullopt : playDayCommand();
-    });
-    connect(dayRun_.get(), &DayRun::goesOnChanged, this, &TForm1::updateRunCommands);
-    connect(this, &TForm1::historyChanged, this, &TForm1::updateRunCommands);
-
     // Between the day's command and the game menu.
     runMenu_ = new QMenu(tr("まとめて進行(&M)"), MainMenu1);
     runMenu_->setObjectName(QStringLiteral("RunMenu"));
@@ -606,13 +582,12 @@ void TForm1::createRunMenu()
                      QKeySequence(Qt::Key_F9));
     runMenu_->addSeparator();
     stopRun_ = addRun("RunStop", tr("停止(&S)"), tr("停止"), QKeySequence(Qt::Key_Escape));
-    connectCommand(weekRun_, [](TForm1* form) { form->startRun(plovant::RunLength::Week); });
-    connectCommand(monthRun_, [](TForm1* form) { form->startRun(plovant::RunLength::Month); });
-    connectCommand(eveRun_, [](TForm1* form) { form->startRun(plovant::RunLength::ToNextMeetsEve); });
-    connectCommand(stopRun_, &TForm1::stopRun);
+    connectCommand(weekRun_, [](TForm1* form) { form->session_.startRun(plovant::RunLength::Week); });
+    connectCommand(monthRun_, [](TForm1* form) { form->session_.startRun(plovant::RunLength::Month); });
+    connectCommand(eveRun_, [](TForm1* form) { form->session_.startRun(plovant::RunLength::ToNextMeetsEve); });
+    connectCommand(stopRun_, [](TForm1* form) { form->session_.stopRun(); });
 
     reachTheDaysCommandFromEveryWindow();
-    updateRunCommands();
 }
 
 void TForm1::reachTheDaysCommandFromEveryWindow()
@@ -622,46 +597,15 @@ void TForm1::reachTheDaysCommandFromEveryWindow()
     N1->installEventFilter(new AmbiguousPressTriggers(N1));
 }
 
-void TForm1::startRun(plovant::RunLength length)
+void TForm1::updateCommands()
 {
-    if (dayRunning_ || career_.over())
-        return;
-    dayRun_->start(length);
-}
-
-void TForm1::stopRun()
-{
-    dayRun_->stop();
-}
-
-bool TForm1::runGoesOn() const
-{
-    return dayRun_->goesOn();
-}
-
-void TForm1::updateRunCommands()
-{
-    const bool free = !career_.over() && !runGoesOn();
+    const bool over = session_.career().over();
+    const bool runs = session_.runGoesOn();
+    const bool free = !over && !runs;
     N1->setEnabled(free);
     weekRun_->setEnabled(free);
     monthRun_->setEnabled(free);
     // On a meet's eve there is nothing to play up to.
-    eveRun_->setEnabled(free && plovant::plannedRunDays(plovant::RunLength::ToNextMeetsEve, athlete()) > 0);
-    stopRun_->setEnabled(runGoesOn());
+    eveRun_->setEnabled(free && plovant::plannedRunDays(plovant::RunLength::ToNextMeetsEve, session_.athlete()) > 0);
+    stopRun_->setEnabled(runs);
 }
-
-bool TForm1::commandsHeld() const
-{
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal == this)
-        return false;
-    if (modal->windowModality() == Qt::ApplicationModal)
-        return true;
-    // A window-modal one holds the window it belongs to and those above it.
-    for (const QWidget* held = modal->parentWidget(); held != nullptr; held = held->parentWidget()) {
-        if (held->window() == this)
-            return true;
-    }
-    return false;
-}
-

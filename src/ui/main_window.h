@@ -1,12 +1,8 @@
 #pragma once
 
 #include "athlete.h"
-#include "career.h"
 #include "career_run.h"
-#include "career_history.h"
 #include "day_advance.h"
-#include "meets.h"
-#include "window_meet_race.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -21,7 +17,6 @@
 #include <string>
 
 class QAction;
-class QCloseEvent;
 class QCheckBox;
 class QCloseEvent;
 class QLabel;
@@ -30,18 +25,13 @@ class QMenuBar;
 class QProgressBar;
 class QShowEvent;
 class QWidget;
-class DayRun;
+class CareerSession;
 class RecordWindow;
-class SharedRace;
-
-namespace plovant {
-class RandomSource;
-} // namespace plovant
 
 // The home screen: the date, the four stats as numbers and bars, the eight
 // training items and the two message lines, with the one menu command that
 // moves the career on by a day, and the game menu beside it. It shows the
-// career, which the core plays, and forwards the player's clicks to it.
+// session's career and forwards the player's clicks to it.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -50,54 +40,20 @@ public:
     // Speed, stamina, technique and fatigue, top to bottom.
     static constexpr int kStatCount = 4;
 
-    // The race windows of the run share the pace; the random source draws
-    // the athlete here and the rivals of every race.
-    TForm1(SharedRace& race, plovant::RandomSource& random, QWidget* parent = nullptr);
+    explicit TForm1(CareerSession& session, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    const plovant::Career& career() const { return career_; }
-    const plovant::Athlete& athlete() const { return career_.athlete(); }
-    plovant::RandomSource& random() { return random_; }
-
-    // Meets are raced in a modal race window unless something else is put in
-    // its place (tests race headless to get through a career quickly).
-    void setMeetRace(plovant::MeetRace& race) { meetRace_ = &race; }
-
-    // The shown stats of every day so far and every meet held, with places.
-    const plovant::CareerHistory& history() const { return career_.history(); }
-    // Days have been played and the season end has not come yet.
-    bool careerUnderWay() const;
-    // A use of the menu command is in progress (a meet's race may be open).
-    bool dayRunning() const { return dayRunning_; }
-    // A new career: a new athlete and the hidden start-up race, with the
-    // controls as the window's creation leaves them.
-    void beginNewCareer();
+    CareerSession& session() const { return session_; }
 
     // "成長の記録", once opened (it is made on first use).
     RecordWindow* recordWindow() const;
 
-    // The boxes as the player has ticked them.
-    plovant::TrainingSelection trainingBoxes() const { return tickedItems(); }
-    // Shows a career opened from a file exactly as it was saved: the record,
-    // the boxes and the menu command on or, after the end, off.
-    void showOpenedCareer(const plovant::Career& career, const plovant::TrainingSelection& boxes);
     // Asked before the window closes; false keeps it open.
     void setCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
-    // A run of days (まとめて進行) is under way.
-    bool runGoesOn() const;
-    // Ends a run before its next day; anything that replaces the career
-    // calls it first. Nothing happens when no run goes on.
-    void stopRun();
-    // A modal window (a meet's race, a question, a file dialog) holds the
-    // main window: every command of the window then does nothing, however
-    // it is triggered (a click, a key, a screen reader's press).
-    bool commandsHeld() const;
 
 signals:
     // 新しいキャリア was chosen; the start-up of the run decides and does it.
     void newCareerRequested();
-    // A day, a meet or a new career is in the history.
-    void historyChanged();
     // 開く, 保存 and 名前を付けて保存 were chosen.
     void openRequested();
     void saveRequested();
@@ -113,17 +69,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Shows the record before the race window covers the main window, so the
-    // day's date, stats and announcement are behind the race.
-    class ShowingMeetRace final : public plovant::MeetRace {
-    public:
-        explicit ShowingMeetRace(TForm1& form) : form_(form) {}
-        std::int32_t raceMeet(plovant::RaceState& race, const plovant::Athlete& athlete) override;
-
-    private:
-        TForm1& form_;
-    };
-
     // A label that shows a number, remembering what it shows so an unchanged
     // value costs nothing.
     struct NumberLabel {
@@ -137,7 +82,7 @@ private:
     };
     struct TextLabel {
         QLabel* label = nullptr;
-        std::string shown;
+        QString shown;
     };
     struct StatBar {
         QProgressBar* bar = nullptr;
@@ -154,39 +99,30 @@ private:
     void createFileCommands();
     void createRunMenu();
     void reachTheDaysCommandFromEveryWindow();
-    // Runs `command` when the action is triggered, unless commandsHeld().
+    void listenToTheSession();
+    // Runs `command` when the action is triggered, unless a modal window
+    // holds the commands.
     template <typename Command>
     void connectCommand(QAction* action, Command command);
-    void startRun(plovant::RunLength length);
-    void updateRunCommands();
-    // N1Click's work: one use of the day's command. None while a use is in
-    // progress.
-    std::optional<plovant::DayOutcome> playDayCommand();
+    void updateCommands();
+    void showCareer();
+    void showBoxes();
+    void showTitle();
+    void boxToggled(int item, bool ticked);
     void keepOnScreen();
-    void FormCreate();
     void showRecord();
     void showDate();
     void refreshStats();
     void showMessages();
     void showNumber(NumberLabel& number, std::int32_t value);
-    void showText(TextLabel& text, const std::string& value);
+    void showText(TextLabel& text, const QString& value);
     void showBar(StatBar& bar, std::int32_t number, std::int32_t position);
-    plovant::TrainingSelection tickedItems() const;
 
-    plovant::Career career_;
-    plovant::RandomSource& random_;
-    WindowMeetRace windowMeetRace_;
-    plovant::MeetRace* meetRace_;
-    ShowingMeetRace showingMeetRace_{*this};
-    // After the career it plays, which it reads to its end.
-    std::unique_ptr<DayRun> dayRun_;
-
-    // One use of the menu at a time, and a use that ran a modal race holds
-    // the menu until what was posted during the race has been dropped.
-    bool dayRunning_ = false;
-    bool raceRan_ = false;
+    CareerSession& session_;
     bool placedWhenShown_ = false;
     std::function<bool()> closeGuard_;
+    // Per font: whether its digits all take the same room.
+    QHash<QString, bool> evenDigits_;
 
     QPointer<RecordWindow> recordWindow_;
 

@@ -1,5 +1,6 @@
 #include "record_window.h"
 
+#include "career_session.h"
 #include "day_advance.h"
 #include "failure_reason.h"
 #include "game_font.h"
@@ -198,9 +199,12 @@ QString saveGrowthChart(const plovant::CareerHistory& history, const QString& ti
     return {};
 }
 
-RecordWindow::RecordWindow(const plovant::CareerHistory& history, QWidget* parent)
-    : QDialog(parent), history_(history), lastFolder_(QDir::homePath())
+RecordWindow::RecordWindow(const CareerSession& session, QWidget* parent)
+    : QDialog(parent), history_(session.career().history()), lastFolder_(QDir::homePath())
 {
+    // The session's career stays one object as it is played and replaced.
+    connect(&session, &CareerSession::dayPlayed, this, &RecordWindow::historyChanged);
+    connect(&session, &CareerSession::careerReplaced, this, &RecordWindow::historyChanged);
     setObjectName(QStringLiteral("RecordWindow"));
     setWindowTitle(RecordWindow::tr("成長の記録"));
     setFont(gameFont());

@@ -8,6 +8,7 @@
 
 class QTableWidget;
 class QWidget;
+class CareerSession;
 
 // Writes the growth chart to `path`, as SVG when the name ends in .svg and
 // as PNG otherwise. The bytes go to a temporary file beside the target that
@@ -24,12 +25,12 @@ QString growthChartTitle(const plovant::CareerHistory& history);
 inline constexpr QSize kRecordWindowLeastSize(760, 310);
 
 // "成長の記録": the growth chart of the career so far and a table of its
-// meets. Modeless; it follows the history it is given, refreshed through
-// historyChanged() after each day and at a new career.
+// meets. Modeless; it follows the session's career, refreshed through
+// historyChanged() after each day and when the career is replaced.
 class RecordWindow final : public QDialog {
     Q_OBJECT
 public:
-    explicit RecordWindow(const plovant::CareerHistory& history, QWidget* parent = nullptr);
+    explicit RecordWindow(const CareerSession& session, QWidget* parent = nullptr);
 
     // Saves the chart to `path`; a failure is told in a message box.
     bool saveChartAs(const QString& path);

@@ -1,6 +1,7 @@
 #include "shown_messages.h"
 
 #include "athlete.h"
+#include "career.h"
 #include "day_advance.h"
 #include "game_language.h"
 #include "meets.h"
@@ -11,7 +12,6 @@
 #include <QRect>
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -19,8 +19,13 @@ namespace {
 constexpr const char* kAnnouncement = QT_TRANSLATE_NOOP("Messages", "次の大会は%1月%2日 %3");
 constexpr const char* kResult = QT_TRANSLATE_NOOP("Messages", "%1は%2位でした");
 
-// The core's fixed texts, character for character: lookups go by the text
-// itself, so these entries only give lupdate and the checks what to translate.
+struct TranslatedText {
+    const char* context;
+    const char* source;
+};
+
+// The core's fixed texts, character for character, each in the context it
+// is translated in; a fixed line is looked up here by its text.
 constexpr TranslatedText kTexts[] = {
     {"Messages", QT_TRANSLATE_NOOP("Messages", "練習メニューを選んで日程進行してください。メニューは複数選べます。")},
     {"Messages", QT_TRANSLATE_NOOP("Messages", "カーソルをメニューの上に移動するとヒントが出ます。")},
@@ -72,12 +77,6 @@ QString translated(const char* context, const QString& source)
 
 } // namespace
 
-const TranslatedText* translatedTexts(int& count)
-{
-    count = static_cast<int>(std::size(kTexts));
-    return kTexts;
-}
-
 QString shownMeetName(const char* meetName)
 {
     return QCoreApplication::translate("Meets", meetName);
@@ -88,24 +87,29 @@ QString shownMessage(const std::string& coreText)
     const QString text = QString::fromStdString(coreText);
     if (gameLanguage() == GameLanguage::Japanese || text.isEmpty())
         return text;
-    // A composed line is recognised by composing it again from its pattern.
-    const QString announcement = QString::fromUtf8(kAnnouncement);
-    const QString result = QString::fromUtf8(kResult);
-    for (const plovant::Meet& meet : plovant::kMeets) {
-        const QString announced = QString::fromUtf8(meet.announcedName);
-        if (text == announcement.arg(meet.month).arg(meet.day).arg(announced))
-            return QCoreApplication::translate("Messages", kAnnouncement)
-                .arg(meet.month)
-                .arg(meet.day)
-                .arg(translated("Meets", announced));
-        for (int place = 1; place <= plovant::kLaneCount; ++place) {
-            if (text == result.arg(resultName(meet)).arg(place))
-                return QCoreApplication::translate("Messages", kResult)
-                    .arg(translated("Meets", resultName(meet)))
-                    .arg(place);
-        }
+    for (const TranslatedText& known : kTexts) {
+        if (coreText == known.source)
+            return QCoreApplication::translate(known.context, known.source);
     }
-    return translated("Messages", text);
+    return text;
+}
+
+QString shownLineOne(const plovant::Athlete& athlete, const plovant::DayOutcome& lastDay)
+{
+    if (gameLanguage() == GameLanguage::Japanese || !athlete.menuEnabled)
+        return shownMessage(athlete.mes1);
+    // A won race leaves the text of no meet, and the epilogue is fixed.
+    if (lastDay.meet != nullptr && lastDay.place != 1)
+        return QCoreApplication::translate("Messages", kResult)
+            .arg(translated("Meets", resultName(*lastDay.meet)))
+            .arg(lastDay.place);
+    const plovant::Announcement& made = lastDay.announcement;
+    if (lastDay.meet == nullptr && made.meet != nullptr && made.ahead)
+        return QCoreApplication::translate("Messages", kAnnouncement)
+            .arg(made.meet->month)
+            .arg(made.meet->day)
+            .arg(QCoreApplication::translate("Meets", made.meet->announcedName));
+    return shownMessage(athlete.mes1);
 }
 
 void fitMessageLines(QLabel& first, QLabel& second, int secondRow, const QRect& frame)

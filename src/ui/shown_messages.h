@@ -4,6 +4,11 @@
 
 #include <string>
 
+namespace plovant {
+struct Athlete;
+struct DayOutcome;
+} // namespace plovant
+
 class QLabel;
 class QRect;
 
@@ -11,18 +16,14 @@ class QRect;
 // written in; these turn its texts into what the window shows, in the
 // language in use. In Japanese that is the core's text itself.
 
-// A message line: a fixed text, the next meet's announcement, a result.
+// Message line 1 of `athlete`, whose last use of the menu command is
+// `lastDay`: a composed line (an announcement, a result) is made again from
+// the day's facts in the language in use, a fixed one is looked up.
+QString shownLineOne(const plovant::Athlete& athlete, const plovant::DayOutcome& lastDay);
+// A fixed text of the core (message line 2, an epilogue, the welcome).
 QString shownMessage(const std::string& coreText);
 // A meet by its core name (Meet::meetName or announcedName).
 QString shownMeetName(const char* meetName);
-
-// Every fixed message and name the core can write, with the parts of the
-// composed ones, for the checks that each is translated.
-struct TranslatedText {
-    const char* context;
-    const char* source;
-};
-const TranslatedText* translatedTexts(int& count);
 
 // Keeps the two message lines inside their frame: a line too wide for it
 // wraps, and the second line moves below a first that took more than its

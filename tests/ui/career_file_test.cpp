@@ -41,7 +41,7 @@ struct Shown {
 struct Game {
     explicit Game(std::uint32_t seed) : random(seed), start(random, 1), meetRace(random)
     {
-        form().setMeetRace(meetRace);
+        form().session().setMeetRace(meetRace);
         files().setSaveQuestion([this](QWidget&, const QString& name) {
             questions << name;
             return answer;
@@ -56,6 +56,7 @@ struct Game {
     }
 
     TForm1& form() { return start.mainWindow(); }
+    CareerSession& session() { return start.session(); }
     CareerFileCommands& files() { return start.files(); }
     QAction* action(const char* name) { return form().findChild<QAction*>(QString::fromLatin1(name)); }
 
@@ -121,7 +122,7 @@ private slots:
     void titleShowsTheFileAndItsUnsavedMark();
     void quittingWithUnsavedDaysAsks_data();
     void quittingWithUnsavedDaysAsks();
-    void aCareerNeverSavedQuitsWithoutAQuestion();
+    void aCareerNeverSavedAsksBeforeItsDaysAreLost();
     void newCareerAsksAboutUnsavedDays();
     void refusedFileChangesNothing();
     void failedSaveSaysSoAndKeepsTheOldFile();
@@ -185,11 +186,11 @@ void CareerFileTest::openedCareerShowsAsSaved()
     opening.uses(3);
     opening.action("ShowRecord")->trigger();
     QVERIFY(opening.files().openFile(path));
-    QVERIFY(opening.form().career() == saving.form().career());
+    QVERIFY(opening.form().session().career() == saving.form().session().career());
     compareShown(opening.shown(), saving.shown());
     const auto* meets = opening.form().recordWindow()->findChild<QTableWidget*>(QStringLiteral("meetTable"));
     QVERIFY(meets != nullptr);
-    QCOMPARE(meets->rowCount(), static_cast<int>(saving.form().history().meets().size()));
+    QCOMPARE(meets->rowCount(), static_cast<int>(saving.form().session().career().history().meets().size()));
 }
 
 void CareerFileTest::opensWhatTheSimulatorSaved()
@@ -203,8 +204,8 @@ void CareerFileTest::opensWhatTheSimulatorSaved()
     Game game(1);
     QVERIFY(game.files().openFile(path));
     QVERIFY(game.complaints.isEmpty());
-    QCOMPARE(game.form().athlete().year, 4);
-    QCOMPARE(game.form().athlete().day, 21);
+    QCOMPARE(game.form().session().athlete().year, 4);
+    QCOMPARE(game.form().session().athlete().day, 21);
     QCOMPARE(game.shown().boxes, (QList<bool>{false, false, true, true, false, false, true, false}));
     // Played on in the game, and saved, it is a file like any other.
     game.uses(20);
@@ -212,7 +213,7 @@ void CareerFileTest::opensWhatTheSimulatorSaved()
     const plovant::careerfile::ReadResult read = plovant::careerfile::readCareer(fileBytes(path).toStdString());
     QVERIFY(read.saved.has_value());
     QVERIFY(!read.saved->simulator.has_value());
-    QVERIFY(read.saved->career == game.form().career());
+    QVERIFY(read.saved->career == game.form().session().career());
     // And the simulator goes on with the game's file to the end.
     std::ostringstream summary;
     QCOMPARE(plovant::sim::runSim({"--seed", "3", "--json", "--from", path.toStdString()}, summary, err, false), 0);
@@ -273,13 +274,13 @@ void CareerFileTest::quittingWithUnsavedDaysAsks()
     QVERIFY(game.files().saveTo(path));
     const QByteArray before = fileBytes(path);
     game.uses(2);
-    const plovant::Career played = game.form().career();
+    const plovant::Career played = game.form().session().career();
 
     game.answer = answer;
     game.action("Quit")->trigger();
     QCOMPARE(game.questions, QStringList{QStringLiteral("quit.plovant")});
     QCOMPARE(!game.form().isVisible(), closed);
-    QVERIFY(game.form().career() == played);
+    QVERIFY(game.form().session().career() == played);
     const plovant::careerfile::ReadResult read = plovant::careerfile::readCareer(fileBytes(path).toStdString());
     QVERIFY(read.saved.has_value());
     QCOMPARE(read.saved->career == played, fileHasTheLastDay);
@@ -287,14 +288,19 @@ void CareerFileTest::quittingWithUnsavedDaysAsks()
         QCOMPARE(fileBytes(path), before);
 }
 
-void CareerFileTest::aCareerNeverSavedQuitsWithoutAQuestion()
+void CareerFileTest::aCareerNeverSavedAsksBeforeItsDaysAreLost()
 {
     Game game(4);
     game.form().show();
     QVERIFY(QTest::qWaitForWindowExposed(&game.form()));
     game.uses(30);
+    game.answer = CareerFileCommands::Answer::Cancel;
     game.action("Quit")->trigger();
-    QVERIFY(game.questions.isEmpty());
+    QCOMPARE(game.questions, QStringList{QString()});
+    QVERIFY(game.form().isVisible());
+    game.answer = CareerFileCommands::Answer::DontSave;
+    game.action("Quit")->trigger();
+    QCOMPARE(game.questions.size(), 2);
     QVERIFY(!game.form().isVisible());
 }
 
@@ -309,7 +315,7 @@ void CareerFileTest::newCareerAsksAboutUnsavedDays()
     game.answer = CareerFileCommands::Answer::Cancel;
     game.action("NewCareer")->trigger();
     QCOMPARE(game.questions.size(), 1);
-    QCOMPARE(game.form().history().days().size(), std::size_t{7});
+    QCOMPARE(game.form().session().career().history().days().size(), std::size_t{7});
 
     // Opening another file asks too, before the dialog.
     game.action("OpenCareer")->trigger();
@@ -319,7 +325,7 @@ void CareerFileTest::newCareerAsksAboutUnsavedDays()
     game.answer = CareerFileCommands::Answer::DontSave;
     game.action("NewCareer")->trigger();
     QCOMPARE(game.questions.size(), 3);
-    QCOMPARE(game.form().history().days().size(), std::size_t{1});
+    QCOMPARE(game.form().session().career().history().days().size(), std::size_t{1});
 }
 
 void CareerFileTest::refusedFileChangesNothing()
@@ -333,7 +339,7 @@ void CareerFileTest::refusedFileChangesNothing()
     broken.write("{\"format\": \"plovant-career\", \"version\": 2}");
     broken.close();
     const Shown before = game.shown();
-    const plovant::Career career = game.form().career();
+    const plovant::Career career = game.form().session().career();
 
     // A career under way that was never saved is not given up unasked.
     game.chosenFile = path;
@@ -346,9 +352,9 @@ void CareerFileTest::refusedFileChangesNothing()
     QCOMPARE(game.complaints.size(), 1);
     QVERIFY2(game.complaints[0].contains(QStringLiteral("「broken.plovant」を開けませんでした")), qPrintable(game.complaints[0]));
     QVERIFY2(game.complaints[0].contains(QStringLiteral("version 2 is newer")), qPrintable(game.complaints[0]));
-    QVERIFY(game.form().career() == career);
+    QVERIFY(game.form().session().career() == career);
     compareShown(game.shown(), before);
-    QVERIFY(game.files().filePath().isEmpty());
+    QVERIFY(game.session().filePath().isEmpty());
 }
 
 void CareerFileTest::failedSaveSaysSoAndKeepsTheOldFile()
@@ -371,8 +377,8 @@ void CareerFileTest::failedSaveSaysSoAndKeepsTheOldFile()
     QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!game.files().saveTo(folder.filePath(QStringLiteral("gone/kept.plovant"))));
     QCOMPARE(game.complaints.size(), writable ? 1 : 2);
-    QCOMPARE(game.files().filePath(), path);
-    QVERIFY(game.files().hasUnsavedDays());
+    QCOMPARE(game.session().filePath(), path);
+    QVERIFY(game.session().unsaved());
 }
 
 // A screen reader can trigger a menu item while the race's modal window is
@@ -391,13 +397,13 @@ void CareerFileTest::commandsWaitWhileARaceIsOpen()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     plovant::HeadlessMeetRace headless(random);
-    form.setMeetRace(headless);
+    form.session().setMeetRace(headless);
     auto* n1 = form.findChild<QAction*>(QStringLiteral("N1"));
     for (int i = 0; i < 6 * 30 + 18; ++i)
         n1->trigger();
-    QCOMPARE(form.athlete().day, 19);
+    QCOMPARE(form.session().athlete().day, 19);
     WindowMeetRace windowRace(start.race(), random, &form, 1);
-    form.setMeetRace(windowRace);
+    form.session().setMeetRace(windowRace);
     ModalRaceDriver driver;
     bool tried = false;
     driver.onOpen = [&](TForm2&) {
@@ -409,7 +415,7 @@ void CareerFileTest::commandsWaitWhileARaceIsOpen()
     QVERIFY(tried);
     QCOMPARE(driver.races.size(), std::size_t{1});
     QCOMPARE(chosen, 0);
-    QVERIFY(start.files().filePath().isEmpty());
+    QVERIFY(start.session().filePath().isEmpty());
 }
 
 QTEST_MAIN(CareerFileTest)

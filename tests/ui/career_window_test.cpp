@@ -160,7 +160,7 @@ void CareerWindowTest::wholeCareerThroughTheWindows()
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QVERIFY(form.career().race().finished);
+    QVERIFY(form.session().career().race().finished);
     QCOMPARE(shownDate(), (Date{1, 1, 1}));
 
     ModalRaceDriver driver;
@@ -277,7 +277,7 @@ void CareerWindowTest::wholeCareerThroughTheWindows()
 
     // The record kept every day of the career and every meet with the place
     // its race window showed.
-    const plovant::CareerHistory& history = form.history();
+    const plovant::CareerHistory& history = form.session().career().history();
     QCOMPARE(history.days().size(), std::size_t(uses + 1));
     QCOMPARE(history.days().back().dayNumber, plovant::kCareerEndDayNumber);
     QCOMPARE(history.meets().size(), driver.races.size());

@@ -46,19 +46,19 @@ public:
 struct Game {
     Game() : start(random, 1), headless(random), windowRace(start.race(), random, &start.mainWindow(), 1)
     {
-        form().setMeetRace(headless);
-        start.setNewCareerQuestion([this](QWidget&) {
+        form().session().setMeetRace(headless);
+        start.files().setSaveQuestion([this](QWidget&, const QString&) {
             ++questions;
-            runDuringTheQuestion = form().runGoesOn();
-            return true;
+            runDuringTheQuestion = form().session().runGoesOn();
+            return CareerFileCommands::Answer::DontSave;
         });
     }
 
     TForm1& form() { return start.mainWindow(); }
     QAction* action(const char* name) { return form().findChild<QAction*>(QString::fromLatin1(name)); }
     QCheckBox* box(int item) { return form().findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(item)); }
-    std::size_t days() { return form().history().days().size(); }
-    plovant::CalendarDay date() { return plovant::dateOf(form().athlete()); }
+    std::size_t days() { return form().session().career().history().days().size(); }
+    plovant::CalendarDay date() { return plovant::dateOf(form().session().athlete()); }
     QString shownDate()
     {
         const auto text = [this](const char* name) { return form().findChild<QLabel*>(QString::fromLatin1(name))->text(); };
@@ -75,7 +75,7 @@ struct Game {
         while (date() < from && action("N1")->isEnabled())
             action("N1")->trigger();
     }
-    void raceInTheWindow() { form().setMeetRace(windowRace); }
+    void raceInTheWindow() { form().session().setMeetRace(windowRace); }
     // Runs the event loop as the game does until no run goes on (QTRY's
     // waits sleep between their looks, which would slow every day down).
     bool waitForTheRunsEnd(int timeoutMs = 30000)
@@ -83,19 +83,19 @@ struct Game {
         QEventLoop loop;
         QTimer look;
         QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-            if (!form().runGoesOn())
+            if (!form().session().runGoesOn())
                 loop.quit();
         });
         look.start(0);
         QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
         loop.exec();
-        return !form().runGoesOn();
+        return !form().session().runGoesOn();
     }
     // Starts a run and waits for its end; false if it did not start or end.
     bool run(const char* command)
     {
         action(command)->trigger();
-        return form().runGoesOn() && waitForTheRunsEnd();
+        return form().session().runGoesOn() && waitForTheRunsEnd();
     }
     QStringList shown()
     {
@@ -120,7 +120,7 @@ void afterDay(Game& game, int day, std::function<void()> then)
 {
     auto count = std::make_shared<int>(0);
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(&game.form(), &TForm1::historyChanged, &game.form(), [=] {
+    *connection = QObject::connect(&game.start.session(), &CareerSession::dayPlayed, &game.form(), [=] {
         if (++*count == day) {
             QObject::disconnect(*connection);
             then();
@@ -264,10 +264,10 @@ void DayRunTest::aRunIsTheSameDaysAsSingleUses()
         if (use == tickDuringRun)
             single.box(7)->setChecked(true);
     }
-    QVERIFY(run.form().career() == single.form().career());
+    QVERIFY(run.form().session().career() == single.form().session().career());
     QCOMPARE(run.shown(), single.shown());
     QCOMPARE(driver.races.size(), std::size_t{raceWindow ? 2u : 0u});
-    QCOMPARE(run.action("N1")->isEnabled(), !run.form().career().over());
+    QCOMPARE(run.action("N1")->isEnabled(), !run.form().session().career().over());
 }
 
 void DayRunTest::escStopsTheRunAfterTheDayThatIsRunning()
@@ -321,7 +321,7 @@ void DayRunTest::commandsAreOffDuringARunAndAfterTheEnd()
     QCOMPARE(game.days(), std::size_t{1 + 7});
 
     game.playTo(plovant::kCareerEnd);
-    QVERIFY(game.form().career().over());
+    QVERIFY(game.form().session().career().over());
     const std::size_t atTheEnd = game.days();
     for (const char* name : {"N1", "RunWeek", "RunMonth", "RunToMeetsEve", "RunStop"})
         QVERIFY2(!game.action(name)->isEnabled(), name);
@@ -329,7 +329,7 @@ void DayRunTest::commandsAreOffDuringARunAndAfterTheEnd()
         game.action(name)->trigger();
     QTest::keyClick(&game.form(), Qt::Key_F8);
     QTest::qWait(20);
-    QVERIFY(!game.form().runGoesOn());
+    QVERIFY(!game.form().session().runGoesOn());
     QCOMPARE(game.days(), atTheEnd);
 }
 
@@ -403,7 +403,7 @@ void DayRunTest::theDaysCommandAndTheRunsWorkFromTheRecordWindow()
     QCOMPARE(game.shownDate(), QStringLiteral("1/1/8"));
 
     QTest::keyClick(record, Qt::Key_F7);
-    QVERIFY(game.form().runGoesOn());
+    QVERIFY(game.form().session().runGoesOn());
     QVERIFY(game.waitForTheRunsEnd());
     QCOMPARE(game.shownDate(), QStringLiteral("1/1/15"));
     QCOMPARE(record->findChild<QWidget*>(QStringLiteral("chart")) != nullptr, true);
@@ -433,7 +433,7 @@ void DayRunTest::aModalRaceHoldsEveryCommandAgainstAScreenReader()
     ModalRaceDriver driver;
     QStringList pressed;
     driver.onOpen = [&](TForm2&) {
-        QVERIFY(game.form().commandsHeld());
+        QVERIFY(game.start.session().held());
         const std::pair<QAccessibleInterface*, const char*> items[] = {
             {barItems, "日程進行(A)"}, {runMenu, "1週間(W)"},        {runMenu, "1か月(M)"},
             {runMenu, "次の大会の前日まで(T)"}, {gameMenu, "新しいキャリア(N)"}, {gameMenu, "成長の記録(R)"},
@@ -450,11 +450,11 @@ void DayRunTest::aModalRaceHoldsEveryCommandAgainstAScreenReader()
 
     QCOMPARE(pressed.size(), 7);
     QCOMPARE(driver.races.size(), std::size_t{1});
-    QVERIFY(!game.form().commandsHeld());
+    QVERIFY(!game.start.session().held());
     QVERIFY(game.form().isVisible());
     QVERIFY(game.form().recordWindow() == nullptr);
     QCOMPARE(game.questions, 0);
-    QVERIFY(!game.form().runGoesOn());
+    QVERIFY(!game.form().session().runGoesOn());
     QCOMPARE(game.days(), before + 1);
     QCOMPARE(game.shownDate(), QStringLiteral("1/7/21"));
 }

@@ -2,6 +2,7 @@
 // can show is translated, says what the manual's glossary says, and fits its
 // place; careers are played through the main window with scripted places.
 
+#include "career_session.h"
 #include "game_language.h"
 #include "game_start.h"
 #include "main_window.h"
@@ -265,20 +266,28 @@ void EnglishWindowTest::everyCoreTextIsTranslated()
     for (const char* epilogue : plovant::kEpilogues)
         check(epilogue);
     // Every line a meet can write: the announcement, the texts of no meet and
-    // a result at every place of its lanes.
+    // a result at every place of its lanes, each made from its day's facts.
+    const auto checkLine = [&](const plovant::Athlete& athlete, const plovant::DayOutcome& day) {
+        const QString shown = shownLineOne(athlete, day);
+        if (hasJapanese(shown))
+            japanese << QString::fromStdString(athlete.mes1) + QStringLiteral(" -> ") + shown;
+    };
     for (const plovant::Meet& meet : plovant::kMeets) {
         plovant::Athlete athlete;
         athlete.year = meet.years[0].year;
         athlete.month = meet.month;
         athlete.day = meet.day - 1;
         athlete.nationalTeam = 1;
-        plovant::announceNextMeet(athlete);
-        check(athlete.mes1);
+        plovant::DayOutcome day;
+        day.announcement = plovant::announceNextMeet(athlete);
+        checkLine(athlete, day);
         if (meet.noMeetText != nullptr)
             check(meet.noMeetText);
         for (std::int32_t place = 2; place <= meet.lastLane + 1; ++place) {
             plovant::recordMeetResult(athlete, meet, place);
-            check(athlete.mes1);
+            day.meet = &meet;
+            day.place = place;
+            checkLine(athlete, day);
         }
         for (const char* name : {meet.meetName, meet.announcedName}) {
             if (hasJapanese(shownMeetName(name)))
@@ -355,23 +364,23 @@ void EnglishWindowTest::careerTexts()
     QFETCH(bool, allBoxes);
     QFETCH(QString, line1);
     QFETCH(QString, line2);
-    SharedRace shared;
     plovant::SeededRandomSource random(kSeed);
-    TForm1 form(shared, random);
+    CareerSession session(random);
+    TForm1 form(session);
     PlacesByScript places(wins);
-    form.setMeetRace(places);
+    form.session().setMeetRace(places);
     form.show();
     if (allBoxes) {
         for (QCheckBox* box : form.findChildren<QCheckBox*>())
             box->setChecked(true);
     }
     const auto reached = [&] {
-        const plovant::Athlete& athlete = form.athlete();
+        const plovant::Athlete& athlete = form.session().athlete();
         return std::tuple(athlete.year, athlete.month, athlete.day) >= std::tuple(year, month, day);
     };
     while (!reached())
         form.N1Click();
-    QCOMPARE(std::tuple(form.athlete().year, form.athlete().month, form.athlete().day), std::tuple(year, month, day));
+    QCOMPARE(std::tuple(form.session().athlete().year, form.session().athlete().month, form.session().athlete().day), std::tuple(year, month, day));
     QCOMPARE(labelText(form, "Labelmes1"), line1);
     QCOMPARE(labelText(form, "Labelmes2"), line2);
     QCOMPARE(form.findChild<QCheckBox*>(QStringLiteral("CheckBox7"))->text(), QStringLiteral("Weight training"));
@@ -392,23 +401,23 @@ void EnglishWindowTest::everyEpilogueFitsItsFrame()
 {
     // A whole career, every text the main window shows on the way held to its place.
     QFETCH(int, wins);
-    SharedRace shared;
     plovant::SeededRandomSource random(kSeed);
-    TForm1 form(shared, random);
+    CareerSession session(random);
+    TForm1 form(session);
     PlacesByScript places(wins);
-    form.setMeetRace(places);
+    form.session().setMeetRace(places);
     form.show();
     QStringList unfittedSeen = unfittedTexts(form);
     std::pair<std::string, std::string> shown;
-    while (form.athlete().menuEnabled) {
+    while (form.session().athlete().menuEnabled) {
         form.N1Click();
-        const std::pair messages(form.athlete().mes1, form.athlete().mes2);
+        const std::pair messages(form.session().athlete().mes1, form.session().athlete().mes2);
         if (messages == shown)
             continue;
         shown = messages;
         unfittedSeen << unfittedTexts(form) << misplacedMessages(form);
     }
-    QCOMPARE(form.athlete().wins, wins);
+    QCOMPARE(form.session().athlete().wins, wins);
     QCOMPARE(labelText(form, "Labelmes1"), QCoreApplication::translate("Messages", plovant::epilogueFor(wins)));
     QCOMPARE(labelText(form, "Labelmes2"), QStringLiteral("Game over"));
     QVERIFY(labelText(form, "Labelmes1").startsWith(QLatin1String("Afterwards... ")));
@@ -461,12 +470,12 @@ void EnglishWindowTest::raceWindowTextsFit()
 
 void EnglishWindowTest::recordWindowIsInEnglish()
 {
-    SharedRace shared;
     plovant::SeededRandomSource random(kSeed);
-    TForm1 form(shared, random);
+    CareerSession session(random);
+    TForm1 form(session);
     PlacesByScript places(1);
-    form.setMeetRace(places);
-    while (form.athlete().year < 2)
+    form.session().setMeetRace(places);
+    while (form.session().athlete().year < 2)
         form.N1Click();
     form.showRecordWindow();
     RecordWindow* record = form.recordWindow();

@@ -76,12 +76,12 @@ struct Snapshot {
 struct Game {
     explicit Game(std::vector<std::int32_t> script = kKnownAthlete) : random(std::move(script)), start(random, 1)
     {
-        start.setNewCareerQuestion([this](QWidget& parent) {
+        start.files().setSaveQuestion([this](QWidget& parent, const QString&) {
             ++questions;
             questionParent = &parent;
             if (duringTheQuestion)
                 duringTheQuestion();
-            return answer;
+            return answer ? CareerFileCommands::Answer::DontSave : CareerFileCommands::Answer::Cancel;
         });
     }
 
@@ -91,7 +91,7 @@ struct Game {
     QCheckBox* box(int item) { return form().findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(item)); }
 
     // The hidden start-up race has had its one tick.
-    bool startUpTicked() { return form().career().race().finished && form().career().race().ticks == 1; }
+    bool startUpTicked() { return form().session().career().race().finished && form().session().career().race().ticks == 1; }
 
     void uses(int count)
     {
@@ -104,9 +104,9 @@ struct Game {
     Snapshot snapshot()
     {
         Snapshot shown;
-        shown.athlete = form().athlete();
-        shown.history = form().history();
-        shown.race = form().career().race();
+        shown.athlete = form().session().athlete();
+        shown.history = form().session().career().history();
+        shown.race = form().session().career().race();
         for (QLabel* label : form().findChildren<QLabel*>())
             shown.texts << label->objectName() + '=' + label->text() + '|' + label->accessibleName();
         shown.menuEnabled = action("N1")->isEnabled();
@@ -154,7 +154,7 @@ private slots:
     void newCareerIsAFreshStart_data();
     void newCareerIsAFreshStart();
     void answeringNoLeavesTheCareerAsItWas();
-    void theQuestionIsAskedInJapaneseAndNoKeepsTheCareer();
+    void theQuestionIsAskedInJapaneseAndCancelKeepsTheCareer();
     void requestsDuringTheQuestionMakeOneNewCareer();
     void gameMenuIsOutOfReachWhileARaceIsOpen();
     void quitClosesTheGame();
@@ -176,17 +176,17 @@ void GameStartTest::startUpDrawsTheAthleteThenRunsTheHiddenRace()
              (std::vector<std::int32_t>{2000, 2000, 2000, 2000, 2000, 2000}));
     QVERIFY(random.asked().size() > 6);
     QCOMPARE(random.drawsBeforeEachSeed(), (std::vector<std::size_t>{0, 6}));
-    QCOMPARE(start.mainWindow().athlete().speed, 4300);
+    QCOMPARE(start.mainWindow().session().athlete().speed, 4300);
     // The start-up race is done before the window shows, and no race window
     // is made for it: nobody ever sees it.
-    const plovant::RaceState& race = start.mainWindow().career().race();
+    const plovant::RaceState& race = start.mainWindow().session().career().race();
     QCOMPARE(race.meetName, std::string());
     QVERIFY(race.finished);
     QCOMPARE(race.ticks, 1);
     QCOMPARE(race.rank, 1);
     const QWidgetList windows = QApplication::topLevelWidgets();
     QVERIFY(std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<TForm2*>(w) != nullptr; }));
-    QCOMPARE(start.mainWindow().history().days().size(), std::size_t{1});
+    QCOMPARE(start.mainWindow().session().career().history().days().size(), std::size_t{1});
 }
 
 void GameStartTest::gameMenuSitsRightOfTheDaysCommand_data()
@@ -285,7 +285,8 @@ void GameStartTest::newCareerIsAFreshStart_data()
     QTest::newRow("before any day") << 0 << false;
     QTest::newRow("after some days, boxes ticked") << 40 << true;
     QTest::newRow("after the first meet") << kUsesBeforeTheFirstMeet + 3 << true;
-    QTest::newRow("after the career's end") << -1 << false;
+    // Days not saved are asked about, over or not.
+    QTest::newRow("after the career's end") << -1 << true;
 }
 
 void GameStartTest::newCareerIsAFreshStart()
@@ -300,15 +301,15 @@ void GameStartTest::newCareerIsAFreshStart()
     Game played;
     QTRY_VERIFY(played.startUpTicked());
     plovant::HeadlessMeetRace headless(played.random);
-    played.form().setMeetRace(headless);
+    played.form().session().setMeetRace(headless);
     played.box(0)->setChecked(true);
     played.box(6)->setChecked(true);
     played.uses(uses < 0 ? 4000 : uses);
     QCOMPARE(played.action("N1")->isEnabled(), uses >= 0);
-    QCOMPARE(played.form().history().days().size() > 1, uses != 0);
+    QCOMPARE(played.form().session().career().history().days().size() > 1, uses != 0);
 
     played.random.restart();
-    QSignalSpy changed(&played.form(), &TForm1::historyChanged);
+    QSignalSpy changed(&played.start.session(), &CareerSession::careerReplaced);
     played.action("NewCareer")->trigger();
     QCOMPARE(played.questions, asks ? 1 : 0);
     if (asks)
@@ -331,7 +332,7 @@ void GameStartTest::answeringNoLeavesTheCareerAsItWas()
     const std::size_t draws = game.random.draws();
 
     game.answer = false;
-    QSignalSpy changed(&game.form(), &TForm1::historyChanged);
+    QSignalSpy changed(&game.start.session(), &CareerSession::careerReplaced);
     game.action("NewCareer")->trigger();
     QCOMPARE(game.questions, 1);
     QCOMPARE(changed.count(), 0);
@@ -340,16 +341,16 @@ void GameStartTest::answeringNoLeavesTheCareerAsItWas()
 
     // The career goes on from where it was.
     game.uses(1);
-    QCOMPARE(game.form().athlete().day, 14);
+    QCOMPARE(game.form().session().athlete().day, 14);
 }
 
-void GameStartTest::theQuestionIsAskedInJapaneseAndNoKeepsTheCareer()
+void GameStartTest::theQuestionIsAskedInJapaneseAndCancelKeepsTheCareer()
 {
     RestartableRandom random;
     GameStart start(random, 1);
     TForm1& form = start.mainWindow();
     form.findChild<QAction*>(QStringLiteral("N1"))->trigger();
-    const plovant::Athlete before = form.athlete();
+    const plovant::Athlete before = form.session().athlete();
 
     QString title;
     QString text;
@@ -363,9 +364,9 @@ void GameStartTest::theQuestionIsAskedInJapaneseAndNoKeepsTheCareer()
         text = box->text();
         for (QAbstractButton* button : box->buttons())
             buttons << button->text();
-        QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Save));
         answered = true;
-        box->button(QMessageBox::No)->click();
+        box->button(QMessageBox::Cancel)->click();
     });
     // Should the box never be found, close whatever is modal so the test ends.
     QTimer::singleShot(5000, &form, [] {
@@ -375,12 +376,12 @@ void GameStartTest::theQuestionIsAskedInJapaneseAndNoKeepsTheCareer()
     form.findChild<QAction*>(QStringLiteral("NewCareer"))->trigger();
 
     QVERIFY(answered);
-    QCOMPARE(title, QStringLiteral("新しいキャリア"));
-    QCOMPARE(text, QStringLiteral("新しいキャリアを始めますか？\n今の選手の記録は失われます。"));
+    QCOMPARE(title, QStringLiteral("保存しますか?"));
+    QCOMPARE(text, QStringLiteral("今のキャリアは保存していません。保存しますか?"));
     buttons.sort();
-    QCOMPARE(buttons, (QStringList{"いいえ(&N)", "はい(&Y)"}));
-    QVERIFY(form.athlete() == before);
-    QCOMPARE(form.athlete().day, 2);
+    QCOMPARE(buttons, (QStringList{"キャンセル", "保存(&S)", "保存しない(&N)"}));
+    QVERIFY(form.session().athlete() == before);
+    QCOMPARE(form.session().athlete().day, 2);
 }
 
 void GameStartTest::requestsDuringTheQuestionMakeOneNewCareer()
@@ -400,7 +401,7 @@ void GameStartTest::requestsDuringTheQuestionMakeOneNewCareer()
             QTest::keyClick(&game.form(), Qt::Key_N, Qt::ControlModifier);
         }
     };
-    QSignalSpy changed(&game.form(), &TForm1::historyChanged);
+    QSignalSpy changed(&game.start.session(), &CareerSession::careerReplaced);
     newCareer->trigger();
     QCOMPARE(game.questions, 1);
     QCOMPARE(changed.count(), 1);
@@ -431,7 +432,7 @@ void GameStartTest::gameMenuIsOutOfReachWhileARaceIsOpen()
     QTRY_VERIFY(!game.gameMenu()->isVisible());
 
     game.uses(kUsesBeforeTheFirstMeet - 1);
-    QCOMPARE(game.form().athlete().day, 19);
+    QCOMPARE(game.form().session().athlete().day, 19);
     ModalRaceDriver driver;
     bool tried = false;
     bool menuOpened = false;
@@ -454,7 +455,7 @@ void GameStartTest::gameMenuIsOutOfReachWhileARaceIsOpen()
     QCOMPARE(game.questions, 1);
     QVERIFY(game.form().recordWindow() == nullptr);
     QVERIFY(game.form().isVisible()); // Ctrl+Q in the race quit nothing
-    QCOMPARE(game.form().history().meets().size(), std::size_t{1});
+    QCOMPARE(game.form().session().career().history().meets().size(), std::size_t{1});
 }
 
 void GameStartTest::quitClosesTheGame()
@@ -496,7 +497,7 @@ void GameStartTest::windowsLieInsideTheScreen()
 
     // The race window fits either way and keeps its place.
     plovant::RaceState lanes;
-    TForm2 race(game.start.race(), lanes, game.form().athlete(), game.random, &game.form(), 1);
+    TForm2 race(game.start.race(), lanes, game.form().session().athlete(), game.random, &game.form(), 1);
     QCOMPARE(race.geometry(), QRect(202, 115, 620, 418));
     QVERIFY(available.contains(race.geometry()));
 }

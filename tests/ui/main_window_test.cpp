@@ -170,8 +170,8 @@ FirstMeet raceTheFirstMeet(bool atThePlayersPace)
     GameStart game(random, 1);
     TForm1& form = game.mainWindow();
     FirstMeet meet;
-    meet.startUpFinished = form.career().race().finished && form.career().race().ticks == 1;
-    meet.startUpPlace = form.career().race().rank;
+    meet.startUpFinished = form.session().career().race().finished && form.session().career().race().ticks == 1;
+    meet.startUpPlace = form.session().career().race().rank;
     form.show();
     QAction* n1 = form.findChild<QAction*>(QStringLiteral("N1"));
     for (int use = 0; use < 6 * 30 + 18; ++use) {
@@ -185,7 +185,7 @@ FirstMeet raceTheFirstMeet(bool atThePlayersPace)
     meet.forcedEnds = driver.forcedEnds;
     meet.races = driver.races.size();
     meet.place = driver.races.empty() ? QString() : driver.races[0].place;
-    meet.ticks = form.career().race().ticks;
+    meet.ticks = form.session().career().race().ticks;
     return meet;
 }
 
@@ -414,8 +414,8 @@ void MainWindowTest::yearNumberEndsWhereOneDigitEnds()
     Window window;
     plovant::SeededRandomSource rivals(99);
     plovant::HeadlessMeetRace headless(rivals);
-    window.form.setMeetRace(headless);
-    while (window.form.athlete().year < year)
+    window.form.session().setMeetRace(headless);
+    while (window.form.session().athlete().year < year)
         window.uses(1);
     auto* label = window.find<QLabel>("Labelyear");
     QCOMPARE(label->text(), QString::number(year));
@@ -588,7 +588,7 @@ void MainWindowTest::triggersDuringAModalRaceRunNoExtraDay()
     Window window;
     window.showActive();
     SneakyModalRace race(window);
-    window.form.setMeetRace(race);
+    window.form.session().setMeetRace(race);
     window.uses(6 * 30 + 18);
     QCOMPARE(window.date(), QStringLiteral("1/7/19"));
     QCOMPARE(window.text("Labelmes1"), QStringLiteral("次の大会は7月20日 ぺけらの水泳大会"));
@@ -674,7 +674,7 @@ void MainWindowTest::seasonEndDisablesTheMenuForGood()
     window.showActive();
     plovant::SeededRandomSource rivals(99);
     plovant::HeadlessMeetRace headless(rivals);
-    window.form.setMeetRace(headless);
+    window.form.session().setMeetRace(headless);
     window.box(4)->setChecked(true);
     window.box(1)->setChecked(true);
 
@@ -686,7 +686,7 @@ void MainWindowTest::seasonEndDisablesTheMenuForGood()
     QVERIFY(!window.n1()->isEnabled());
     QCOMPARE(window.date(), QStringLiteral("10/8/1"));
     QCOMPARE(window.text("Labelmes2"), QStringLiteral("ゲームオーバー"));
-    const std::int32_t wins = window.form.athlete().wins;
+    const std::int32_t wins = window.form.session().athlete().wins;
     QCOMPARE(window.text("Labelmes1"), QString::fromUtf8(plovant::epilogueFor(wins)));
 
     const auto shown = [&window] {

@@ -713,7 +713,7 @@ void RaceWindowTest::theGamesStartUpDecodesNoPictureForItsHiddenRace()
     plovant::createAthlete(sameAthlete, sameRandom);
     plovant::RaceState headless;
     plovant::runStartupRace(headless, sameAthlete, sameRandom);
-    QCOMPARE(game.mainWindow().career().race().lanes.laneSpeed[0], headless.lanes.laneSpeed[0]);
+    QCOMPARE(game.mainWindow().session().career().race().lanes.laneSpeed[0], headless.lanes.laneSpeed[0]);
 }
 
 void RaceWindowTest::aWindowShownAfterUnseenTicksShowsTheLastTicksPicture()

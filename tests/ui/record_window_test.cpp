@@ -67,7 +67,7 @@ std::unique_ptr<plovant::test::ScriptedRandomSource> seededScript()
 struct Game {
     Game() : random(seededScript()), start(*random, 1), headless(*random)
     {
-        start.mainWindow().setMeetRace(headless);
+        start.mainWindow().session().setMeetRace(headless);
     }
     TForm1& form() { return start.mainWindow(); }
     QAction* action(const char* name) { return form().findChild<QAction*>(QString::fromLatin1(name)); }
@@ -149,7 +149,7 @@ void RecordWindowTest::opensModelessBesideTheMainWindow()
 
     // The main window goes on while the record is open.
     game.uses(3);
-    QCOMPARE(game.form().athlete().day, 4);
+    QCOMPARE(game.form().session().athlete().day, 4);
 
     QTest::keyClick(record, Qt::Key_Escape);
     QVERIFY(!record->isVisible());
@@ -166,34 +166,34 @@ void RecordWindowTest::followsTheCareerDayByDay()
     QWidget* chart = record->findChild<QWidget*>(QStringLiteral("chart"));
     QVERIFY(table != nullptr && chart != nullptr);
     QCOMPARE(table->rowCount(), 0);
-    QCOMPARE(game.form().history().days().size(), std::size_t{1});
+    QCOMPARE(game.form().session().career().history().days().size(), std::size_t{1});
     const QImage atTheStart = chart->grab().toImage();
 
     game.uses(kUsesBeforeTheFirstMeet);
-    QCOMPARE(game.form().history().days().size(), std::size_t(kUsesBeforeTheFirstMeet + 1));
+    QCOMPARE(game.form().session().career().history().days().size(), std::size_t(kUsesBeforeTheFirstMeet + 1));
     QCOMPARE(table->rowCount(), 0);
     QVERIFY(chart->grab().toImage() != atTheStart);
 
     game.uses(1); // the local meet of year 1
     QCOMPARE(table->rowCount(), 1);
-    const std::int32_t place = game.form().history().meets().at(0).place;
+    const std::int32_t place = game.form().session().career().history().meets().at(0).place;
     QCOMPARE(tableRow(table, 0), (QStringList{"1年7月20日", "ぺけらの水泳大会",
                                               place == 1 ? QStringLiteral("1位 優勝") : QStringLiteral("%1位").arg(place)}));
     // The day of the meet is one use: the date moved on twice, the history once.
-    QCOMPARE(game.form().history().days().size(), std::size_t(kUsesBeforeTheFirstMeet + 2));
-    QCOMPARE(game.form().history().days().back().dayNumber, plovant::dayNumberOf(1, 7, 21));
+    QCOMPARE(game.form().session().career().history().days().size(), std::size_t(kUsesBeforeTheFirstMeet + 2));
+    QCOMPARE(game.form().session().career().history().days().back().dayNumber, plovant::dayNumberOf(1, 7, 21));
 
     game.uses(360);
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(tableRow(table, 1).mid(0, 2), (QStringList{"2年7月20日", "ぺけらの水泳大会"}));
-    QCOMPARE(game.form().history().meets().size(), std::size_t{2});
+    QCOMPARE(game.form().session().career().history().meets().size(), std::size_t{2});
 }
 
 void RecordWindowTest::marksTheWinsInTheTable()
 {
     Game game;
     PlacesMeetRace places({1, 3});
-    game.form().setMeetRace(places);
+    game.form().session().setMeetRace(places);
     game.uses(kUsesBeforeTheFirstMeet + 1 + 360);
     RecordWindow* record = game.openRecord();
     auto* table = record->findChild<QTableWidget*>(QStringLiteral("meetTable"));
@@ -207,7 +207,7 @@ void RecordWindowTest::marksTheWinsInTheTable()
 void RecordWindowTest::newCareerEmptiesTheRecord()
 {
     Game game;
-    game.start.setNewCareerQuestion([](QWidget&) { return true; });
+    game.start.files().setSaveQuestion([](QWidget&, const QString&) { return CareerFileCommands::Answer::DontSave; });
     RecordWindow* record = game.openRecord();
     auto* table = record->findChild<QTableWidget*>(QStringLiteral("meetTable"));
     game.uses(kUsesBeforeTheFirstMeet + 5);
@@ -216,17 +216,17 @@ void RecordWindowTest::newCareerEmptiesTheRecord()
     game.action("NewCareer")->trigger();
     QCOMPARE(game.form().recordWindow(), record);
     QCOMPARE(table->rowCount(), 0);
-    QCOMPARE(game.form().history().days().size(), std::size_t{1});
-    QCOMPARE(game.form().history().meets().size(), std::size_t{0});
+    QCOMPARE(game.form().session().career().history().days().size(), std::size_t{1});
+    QCOMPARE(game.form().session().career().history().meets().size(), std::size_t{0});
 }
 
 void RecordWindowTest::theGameMenusKeysWorkFromTheRecordWindow()
 {
     Game game;
     int asked = 0;
-    game.start.setNewCareerQuestion([&asked](QWidget&) {
-        ++asked;
-        return false;
+    // Cancel keeps the career from a new one; then the days are given up on quitting.
+    game.start.files().setSaveQuestion([&asked](QWidget&, const QString&) {
+        return ++asked == 1 ? CareerFileCommands::Answer::Cancel : CareerFileCommands::Answer::DontSave;
     });
     game.form().show();
     game.uses(3);
@@ -236,8 +236,9 @@ void RecordWindowTest::theGameMenusKeysWorkFromTheRecordWindow()
 
     QTest::keyClick(record, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(asked, 1);
-    QCOMPARE(game.form().athlete().day, 4); // No: the career goes on
+    QCOMPARE(game.form().session().athlete().day, 4); // No: the career goes on
     QTest::keyClick(record, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(asked, 2);
     QVERIFY(!game.form().isVisible());
 }
 
@@ -245,21 +246,21 @@ void RecordWindowTest::chartIsTheSimulatorsChartOfTheSameCareer()
 {
     // The game's career with no box ticked, every meet raced headless...
     Game game;
-    QVERIFY(game.form().career().race().finished);
+    QVERIFY(game.form().session().career().race().finished);
     game.uses(4000);
     QVERIFY(!game.action("N1")->isEnabled());
 
     // ...and the simulator's career of the same draws and boxes.
     plovant::sim::FixedPlan noBoxes(plovant::TrainingSelection{});
     const plovant::sim::CareerRecord simulated = plovant::sim::playCareer(kSeed, noBoxes, nullptr, true);
-    QVERIFY(game.form().history() == simulated.history);
+    QVERIFY(game.form().session().career().history() == simulated.history);
     QVERIFY(!simulated.history.meets().empty());
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("record.svg"));
     QVERIFY(game.openRecord()->saveChartAs(path));
-    const QString title = growthChartTitle(game.form().history());
+    const QString title = growthChartTitle(game.form().session().career().history());
     QCOMPARE(title, QStringLiteral("成長の記録 (10年8月1日まで)"));
     const std::string drawn =
         plovant::sim::careerChartBytes(simulated, title.toStdString(), plovant::sim::ChartFormat::Svg);
@@ -383,7 +384,7 @@ void RecordWindowTest::aWriteCutShortSaysWhy()
     rlimit small = before;
     small.rlim_cur = room;
     QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-    const QString why = saveGrowthChart(game.form().history(), QStringLiteral("t"), path);
+    const QString why = saveGrowthChart(game.form().session().career().history(), QStringLiteral("t"), path);
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -538,7 +539,7 @@ void RecordWindowTest::chartDescribesTheLatestStatsTheWarningAndTheMeets()
 {
     Game game;
     PlacesMeetRace places({1, 3});
-    game.form().setMeetRace(places);
+    game.form().session().setMeetRace(places);
     RecordWindow* record = game.openRecord();
     QWidget* chart = record->findChild<QWidget*>(QStringLiteral("chart"));
     QCOMPARE(chart->accessibleName(), QStringLiteral("成長グラフ"));
@@ -546,7 +547,7 @@ void RecordWindowTest::chartDescribesTheLatestStatsTheWarningAndTheMeets()
              qPrintable(chart->accessibleDescription()));
 
     game.uses(kUsesBeforeTheFirstMeet + 1 + 360);
-    const plovant::HistoryDay& last = game.form().history().days().back();
+    const plovant::HistoryDay& last = game.form().session().career().history().days().back();
     QCOMPARE(chart->accessibleDescription(),
              QStringLiteral("%1時点 スピード %2、スタミナ %3、技術 %4、疲労 %5。疲労警告 8000。"
                             "大会 2回: 1年 ぺけらの水泳大会 1位、2年 ぺけらの水泳大会 3位。")
