@@ -90,7 +90,7 @@ std::int32_t CareerSession::AnnouncedMeetRace::raceMeet(plovant::RaceState& race
 
 void CareerSession::startRun(plovant::RunLength length)
 {
-    if (dayRunning_ || career_.over())
+    if (held() || dayRunning_ || career_.over())
         return;
     run_->start(length);
 }

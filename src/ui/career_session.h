@@ -68,8 +68,8 @@ public:
     // One use of the day's command with the boxes as they stand. None while
     // held, while a run goes on, or inside a use already in progress.
     std::optional<plovant::DayOutcome> playDay();
-    // A run of days, each one use of the command; nothing while one goes on,
-    // while a day is being played or once the career is over.
+    // A run of days, each one use of the command; nothing while held, while
+    // one goes on, while a day is being played or once the career is over.
     void startRun(plovant::RunLength length);
     // Ends a run before its next day; nothing happens when none goes on.
     void stopRun();
