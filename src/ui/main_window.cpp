@@ -2,6 +2,7 @@
 
 #include "career_session.h"
 #include "game_font.h"
+#include "position_bar.h"
 #include "record_window.h"
 #include "screen_placement.h"
 #include "shown_messages.h"
@@ -321,7 +322,7 @@ void TForm1::createControls()
 
     for (int stat = 0; stat < kStatCount; ++stat) {
         const StatRow& row = kStatRows[stat];
-        auto* bar = new QProgressBar(client);
+        auto* bar = new PositionBar(client);
         bar->setObjectName(QString::fromLatin1(row.bar));
         bar->setGeometry(kBarLeft, row.y, kBarWidth, kBarHeight);
         bar->setRange(0, 100);
