@@ -553,6 +553,18 @@
         <source>停止</source>
         <translation>Stop</translation>
     </message>
+    <message>
+        <source>次の大会の前日まで（今日が前日です）</source>
+        <translation>To the day before the next meet (today is that day)</translation>
+    </message>
+    <message>
+        <source>次の大会の前日まで(&amp;T)（今日が前日です）</source>
+        <translation>To the day before the nex&amp;t meet (today is that day)</translation>
+    </message>
+    <message>
+        <source>今日が次の大会の前日です。大会の日の練習を選んで日程進行してください。</source>
+        <translation>Today is the day before the next meet. Choose the training for the meet&apos;s day and advance a day.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

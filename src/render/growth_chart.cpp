@@ -148,7 +148,9 @@ struct Series {
 std::vector<Series> chartSeries()
 {
     // Built at each use, in the game's language.
-    const std::array<const char*, 4> labels{"スピード", "スタミナ", "技術", "疲労 (右目盛)"};
+    const std::array<const char*, 4> labels{
+        QT_TRANSLATE_NOOP("GrowthChart", "スピード"), QT_TRANSLATE_NOOP("GrowthChart", "スタミナ"),
+        QT_TRANSLATE_NOOP("GrowthChart", "技術"), QT_TRANSLATE_NOOP("GrowthChart", "疲労 (右目盛)")};
     std::vector<Series> series;
     for (std::size_t i = 0; i < kSeriesLines.size(); ++i)
         series.push_back({QCoreApplication::translate("GrowthChart", labels[i]), *kSeriesLines[i].color,

@@ -17,6 +17,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
 #include <QProgressBar>
@@ -585,7 +586,7 @@ void TForm1::createRunMenu()
     stopRun_ = addRun("RunStop", tr("停止(&S)"), tr("停止"), QKeySequence(Qt::Key_Escape));
     connectCommand(weekRun_, [](TForm1* form) { form->session_.startRun(plovant::RunLength::Week); });
     connectCommand(monthRun_, [](TForm1* form) { form->session_.startRun(plovant::RunLength::Month); });
-    connectCommand(eveRun_, [](TForm1* form) { form->session_.startRun(plovant::RunLength::ToNextMeetsEve); });
+    connectCommand(eveRun_, &TForm1::runToTheEve);
     connectCommand(stopRun_, [](TForm1* form) { form->session_.stopRun(); });
 
     reachTheDaysCommandFromEveryWindow();
@@ -606,7 +607,30 @@ void TForm1::updateCommands()
     N1->setEnabled(free);
     weekRun_->setEnabled(free);
     monthRun_->setEnabled(free);
-    // On a meet's eve there is nothing to play up to.
-    eveRun_->setEnabled(free && plovant::plannedRunDays(plovant::RunLength::ToNextMeetsEve, session_.athlete()) > 0);
+    eveRun_->setEnabled(free);
+    // On a meet's eve there is nothing to play up to: the command says so
+    // rather than sit there greyed out with a key that does nothing.
+    const bool eve = free && plovant::plannedRunDays(plovant::RunLength::ToNextMeetsEve, session_.athlete()) == 0;
+    const QString spoken = eve ? tr("次の大会の前日まで（今日が前日です）") : tr("次の大会の前日まで");
+    eveRun_->setText(eve ? tr("次の大会の前日まで(&T)（今日が前日です）") : tr("次の大会の前日まで(&T)"));
+    eveRun_->setToolTip(spoken);
+    eveRun_->setStatusTip(spoken);
     stopRun_->setEnabled(runs);
+}
+
+void TForm1::runToTheEve()
+{
+    if (session_.career().over() || session_.runGoesOn())
+        return;
+    if (plovant::plannedRunDays(plovant::RunLength::ToNextMeetsEve, session_.athlete()) > 0) {
+        session_.startRun(plovant::RunLength::ToNextMeetsEve);
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Information, tr("次の大会の前日まで"),
+                                tr("今日が次の大会の前日です。大会の日の練習を選んで日程進行してください。"),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("eveRunRefusal"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setFont(gameFont());
+    box->open();
 }

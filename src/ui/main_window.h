@@ -105,6 +105,7 @@ private:
     template <typename Command>
     void connectCommand(QAction* action, Command command);
     void updateCommands();
+    void runToTheEve();
     void showCareer();
     void showBoxes();
     void showTitle();

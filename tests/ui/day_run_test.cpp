@@ -17,6 +17,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
@@ -157,6 +158,7 @@ private slots:
     void closingTheWindowOrANewCareerStopsTheRun();
     void theDaysCommandAndTheRunsWorkFromTheRecordWindow();
     void aModalRaceHoldsEveryCommandAgainstAScreenReader();
+    void onAMeetsEveTheRunSaysWhyItPlaysNothing();
 };
 
 void DayRunTest::runMenuSitsBetweenTheDaysCommandAndTheGameMenu_data()
@@ -436,7 +438,7 @@ void DayRunTest::aModalRaceHoldsEveryCommandAgainstAScreenReader()
         QVERIFY(game.start.session().held());
         const std::pair<QAccessibleInterface*, const char*> items[] = {
             {barItems, "日程進行(A)"}, {runMenu, "1週間(W)"},        {runMenu, "1か月(M)"},
-            {runMenu, "次の大会の前日まで(T)"}, {gameMenu, "新しいキャリア(N)"}, {gameMenu, "成長の記録(R)"},
+            {runMenu, "次の大会の前日まで(T)（今日が前日です）"}, {gameMenu, "新しいキャリア(N)"}, {gameMenu, "成長の記録(R)"},
             {gameMenu, "終了(X)"}};
         for (const auto& [menu, spoken] : items) {
             if (QAccessibleActionInterface* item = pressable(menu, QString::fromUtf8(spoken))) {
@@ -457,6 +459,31 @@ void DayRunTest::aModalRaceHoldsEveryCommandAgainstAScreenReader()
     QVERIFY(!game.form().session().runGoesOn());
     QCOMPARE(game.days(), before + 1);
     QCOMPARE(game.shownDate(), QStringLiteral("1/7/21"));
+}
+
+void DayRunTest::onAMeetsEveTheRunSaysWhyItPlaysNothing()
+{
+    Game game;
+    game.form().show();
+    QVERIFY(QTest::qWaitForWindowActive(&game.form()));
+    game.playTo({1, 7, 19});
+    QAction* eve = game.action("RunToMeetsEve");
+    QVERIFY(eve->isEnabled());
+    QVERIFY2(eve->text().contains(QStringLiteral("今日が前日です")), qPrintable(eve->text()));
+    QVERIFY2(eve->statusTip().contains(QStringLiteral("今日が前日です")), qPrintable(eve->statusTip()));
+    const std::size_t before = game.days();
+
+    QTest::keyClick(&game.form(), Qt::Key_F9);
+    QMessageBox* why = nullptr;
+    QTRY_VERIFY((why = game.form().findChild<QMessageBox*>(QStringLiteral("eveRunRefusal"))) != nullptr);
+    QVERIFY(why->text().contains(QStringLiteral("今日が次の大会の前日です")));
+    QVERIFY(!game.form().session().runGoesOn());
+    QCOMPARE(game.days(), before);
+    why->accept();
+
+    // The next day is the meet's: from after it, the command is itself again.
+    game.action("N1")->trigger();
+    QCOMPARE(eve->text(), QStringLiteral("次の大会の前日まで(&T)"));
 }
 
 QTEST_MAIN(DayRunTest)
