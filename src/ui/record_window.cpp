@@ -200,7 +200,7 @@ QString saveGrowthChart(const plovant::CareerHistory& history, const QString& ti
 }
 
 RecordWindow::RecordWindow(const CareerSession& session, QWidget* parent)
-    : QDialog(parent), history_(session.career().history()), lastFolder_(QDir::homePath())
+    : QDialog(parent), session_(session), history_(session.career().history()), lastFolder_(QDir::homePath())
 {
     // The session's career stays one object as it is played and replaced.
     connect(&session, &CareerSession::dayPlayed, this, &RecordWindow::historyChanged);
@@ -284,6 +284,10 @@ void RecordWindow::refreshMeets()
 
 void RecordWindow::chooseAndSave()
 {
+    // Behind a meet's race (a screen reader can press the button there) the
+    // game does nothing the player asks for.
+    if (session_.held())
+        return;
     auto* dialog = new QFileDialog(this, RecordWindow::tr("グラフを保存"), lastFolder_,
                                    RecordWindow::tr("PNG 画像 (*.png);;SVG 画像 (*.svg)"));
     dialog->setObjectName(QStringLiteral("saveChartDialog"));

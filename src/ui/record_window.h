@@ -44,6 +44,7 @@ private:
     void chooseAndSave();
     void refreshMeets();
 
+    const CareerSession& session_;
     const plovant::CareerHistory& history_;
     QWidget* chart_ = nullptr;
     QTableWidget* meets_ = nullptr;

@@ -15,6 +15,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QEventLoop>
+#include <QDialog>
+#include <QPushButton>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -159,6 +162,8 @@ private slots:
     void theDaysCommandAndTheRunsWorkFromTheRecordWindow();
     void aModalRaceHoldsEveryCommandAgainstAScreenReader();
     void onAMeetsEveTheRunSaysWhyItPlaysNothing();
+    void aModalRaceHoldsTheBoxesAndTheRecordWindow();
+    void aRunStopsBehindAnApplicationModalWindow();
 };
 
 void DayRunTest::runMenuSitsBetweenTheDaysCommandAndTheGameMenu_data()
@@ -484,6 +489,60 @@ void DayRunTest::onAMeetsEveTheRunSaysWhyItPlaysNothing()
     // The next day is the meet's: from after it, the command is itself again.
     game.action("N1")->trigger();
     QCOMPARE(eve->text(), QStringLiteral("次の大会の前日まで(&T)"));
+}
+
+// A screen reader's Toggle and Press reach widgets behind a modal window;
+// none of them changes anything while a meet's race is open.
+void DayRunTest::aModalRaceHoldsTheBoxesAndTheRecordWindow()
+{
+    Game game;
+    game.form().show();
+    game.tick({1, 4});
+    game.playTo({1, 7, 19});
+    game.action("ShowRecord")->trigger();
+    RecordWindow* record = game.form().recordWindow();
+    QVERIFY(record != nullptr);
+    game.raceInTheWindow();
+    const plovant::TrainingSelection boxes = game.start.session().boxes();
+    ModalRaceDriver driver;
+    int toggled = 0;
+    driver.onOpen = [&](TForm2&) {
+        for (int item = 0; item < plovant::kTrainingItemCount; ++item) {
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(game.box(item));
+            if (QAccessibleActionInterface* actions = box->actionInterface()) {
+                actions->doAction(QAccessibleActionInterface::toggleAction());
+                ++toggled;
+            }
+        }
+        QAccessibleInterface* save =
+            QAccessible::queryAccessibleInterface(record->findChild<QPushButton*>(QStringLiteral("saveChart")));
+        save->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+    };
+    game.action("N1")->trigger();
+
+    QCOMPARE(driver.races.size(), std::size_t{1});
+    QCOMPARE(toggled, plovant::kTrainingItemCount);
+    QVERIFY(game.start.session().boxes() == boxes);
+    for (int item = 0; item < plovant::kTrainingItemCount; ++item)
+        QCOMPARE(game.box(item)->isChecked(), boxes[item]);
+    QVERIFY(record->findChild<QFileDialog*>(QStringLiteral("saveChartDialog")) == nullptr);
+}
+
+void DayRunTest::aRunStopsBehindAnApplicationModalWindow()
+{
+    Game game;
+    game.form().show();
+    game.action("RunMonth")->trigger();
+    QTRY_VERIFY(game.days() > 3);
+    QDialog other;
+    other.setWindowModality(Qt::ApplicationModal);
+    other.show();
+    QTRY_VERIFY(!game.form().session().runGoesOn());
+    const std::size_t days = game.days();
+    QTest::qWait(20);
+    QCOMPARE(game.days(), days);
+    QVERIFY(days < 31);
 }
 
 QTEST_MAIN(DayRunTest)
