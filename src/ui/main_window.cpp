@@ -350,6 +350,8 @@ void TForm1::createControls()
         QLabel* label = makeLabel(client, name, 64, y, QString());
         label->setPalette(highlight);
         label->setAutoFillBackground(true);
+        // After the bars, Tab and a screen reader's focus reach the lines.
+        label->setFocusPolicy(Qt::TabFocus);
         return TextLabel{label, {}};
     };
     Labelmes1 = makeMessageLine("Labelmes1", kMessageLine1Y);

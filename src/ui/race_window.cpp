@@ -13,6 +13,7 @@
 #include "shared_race.h"
 #include "shown_messages.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -143,6 +144,7 @@ void TForm2::buildControls()
     // The designed text means nothing read aloud; the first tick replaces both.
     Label1->setAccessibleName(tr("順位"));
     Label2 = makeLabel("Label2", {16, 24}, tr("スタミナ"));
+    fitBefore(*Label2, kStaminaBarRect.left());
     Label3 = makeLabel("Label3", {248, 24}, meetName_);
     omote->setAccessibleName(poolName(meetName_));
 
@@ -187,9 +189,10 @@ void TForm2::buildPaceControl()
         button->setToolTip(TForm2::tr(choice.toolTip));
         button->setAccessibleName(TForm2::tr(choice.accessibleName));
         button->setCheckable(true);
-        // Never the keyboard's focus: Space and Enter stay with the window,
-        // where they do nothing before the finish and are End after it.
-        button->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches the pace as it reaches End; the window keeps its own
+        // keys (the arrows, the digits, and End's after the finish).
+        button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(this);
         button->setGeometry(place);
         place.translate(kPaceButtonStep, 0);
         if (choice.pace == RacePace::ToTheFinish) {
@@ -262,6 +265,21 @@ QLabel* TForm2::makeLabel(const char* name, QPoint at, const QString& text)
     label->setAccessibleName(text);
     label->adjustSize();
     return label;
+}
+
+void TForm2::fitBefore(QLabel& label, int right)
+{
+    // The caption's place and the bar's are the designed ones; in a face
+    // wider than the original's the caption ran under the bar. Its letters
+    // close up just enough instead, a pixel clear of the bar.
+    const int over = label.geometry().right() + 2 - right;
+    const int letters = static_cast<int>(label.text().size());
+    if (over <= 0 || letters < 2)
+        return;
+    QFont font = label.font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -static_cast<qreal>(over) / (letters - 1));
+    label.setFont(font);
+    label.adjustSize();
 }
 
 void TForm2::FormCreate()
@@ -509,6 +527,25 @@ void TForm2::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // Shown, the window has its size and scale: what lies under the bar now.
     groundStaminaBar();
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || paceButtons_ == nullptr
+        || !paceButtons_->buttons().contains(qobject_cast<QAbstractButton*>(watched)))
+        return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // A focused pace button would move along its group on an arrow (and
+    // check the next, the finish among them); Space and Enter choose it,
+    // but only before the finish.
+    const bool windowsKey = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_Up
+                            || key->key() == Qt::Key_Down || key->key() == Qt::Key_Escape
+                            || (finishShown_ && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return
+                                                 || key->key() == Qt::Key_Enter));
+    if (!windowsKey)
+        return QDialog::eventFilter(watched, event);
+    keyPressEvent(key);
+    return true;
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event)

@@ -98,6 +98,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -119,6 +120,8 @@ private:
     void applyStamina();
     void applyPlace();
     void applyPace();
+    // Closes up a caption's letters so that it ends before x `right`.
+    static void fitBefore(QLabel& label, int right);
     QLabel* makeLabel(const char* name, QPoint at, const QString& text);
     // The pool picture and the three surfaces, made when the window is first
     // shown: the start-up window, never shown, runs its tick without them.

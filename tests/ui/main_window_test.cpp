@@ -201,7 +201,7 @@ private slots:
     void controlsFollowTheLayout_data();
     void controlsFollowTheLayout();
     void windowIsFixedWithTheClientAreaBelowTheMenu();
-    void tabWalksTheBoxesThenTheBars();
+    void tabWalksTheBoxesTheBarsAndTheMessageLines();
     void dateNumbersSitInTheGapsOfTheFrame_data();
     void dateNumbersSitInTheGapsOfTheFrame();
     void yearNumberEndsWhereOneDigitEnds_data();
@@ -340,19 +340,20 @@ void MainWindowTest::windowIsFixedWithTheClientAreaBelowTheMenu()
     QCOMPARE(window.form.palette().color(QPalette::Window), window.form.palette().color(QPalette::Button));
 }
 
-void MainWindowTest::tabWalksTheBoxesThenTheBars()
+void MainWindowTest::tabWalksTheBoxesTheBarsAndTheMessageLines()
 {
     Window window;
     window.showActive();
     // The window opens with the first box focused.
     QStringList walked{QApplication::focusWidget()->objectName()};
-    for (int step = 0; step < 12; ++step) {
+    for (int step = 0; step < 14; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked << QApplication::focusWidget()->objectName();
     }
+    // Then the message lines, for a screen reader to read them.
     const QStringList expected{"CheckBox0", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
                                "CheckBox5", "CheckBox6", "CheckBox7", "ProgressBarsp", "ProgressBarst",
-                               "ProgressBartec", "ProgressBartir", "CheckBox0"};
+                               "ProgressBartec", "ProgressBartir", "Labelmes1", "Labelmes2", "CheckBox0"};
     QCOMPARE(walked, expected);
 
     // Space ticks the focused box.

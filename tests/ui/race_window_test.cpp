@@ -346,6 +346,7 @@ private slots:
     void keysAndTheControlChooseThePace();
     void theArrowsStepBetweenTheSpeedsOnly();
     void theControlCoversNothingOfThePoolOrTheLabels();
+    void thePaceIsReachedByTabAndKeepsTheWindowsKeys();
     void toTheFinishOnAFinishedRaceDoesNothing();
     void thePaceHoldsForTheLaterRacesOfTheRun();
     void theScreenAfterEveryTickIsTheWholeWindowRepainted_data();
@@ -1035,9 +1036,34 @@ void RaceWindowTest::theControlCoversNothingOfThePoolOrTheLabels()
         QVERIFY(window->rect().contains(button->geometry()));
         for (const QRect& rect : covered)
             QVERIFY2(!button->geometry().intersects(rect), qPrintable(name));
-        // Space and Enter must stay End's after the finish.
-        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(button->focusPolicy(), Qt::TabFocus);
     }
+    // The caption ends before its bar begins.
+    QVERIFY(control<QWidget>(*window, "Label2")->geometry().right() < control<QWidget>(*window, "ProgressBar1")->x());
+}
+
+// Tab reaches the pace; on a focused button the arrows still step between
+// x1, x4 and x16 (never to the finish), and after the finish Space is End.
+void RaceWindowTest::thePaceIsReachedByTabAndKeepsTheWindowsKeys()
+{
+    RaceRecord record(7);
+    auto window = shownWindow(record);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QToolButton* times4 = paceButton(*window, kPaceNames[1]);
+    times4->setFocus();
+    QVERIFY(times4->hasFocus());
+    QTest::keyClick(times4, Qt::Key_Space);
+    QCOMPARE(window->pace(), RacePace::Times4);
+    QTest::keyClick(times4, Qt::Key_Right);
+    QCOMPARE(window->pace(), RacePace::Times16);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(window->pace(), RacePace::Times16);
+    QVERIFY(!window->finishShown());
+    QVERIFY(tickToFinish(*window));
+    paceButton(*window, kPaceNames[0])->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(window->result(), 1);
 }
 
 void RaceWindowTest::toTheFinishOnAFinishedRaceDoesNothing()

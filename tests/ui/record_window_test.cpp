@@ -482,6 +482,10 @@ void RecordWindowTest::theDialogOpensWhereTheLastChartWasSaved()
     QCOMPARE(dialogFolder(), charts);
     // A save that failed leaves the folder where the last chart went.
     QVERIFY(!record->saveChartAs(folder.filePath(QStringLiteral("missing/b.png"))));
+    // (Its message holds the window until it is read.)
+    auto* failed = record->findChild<QMessageBox*>(QStringLiteral("saveFailed"));
+    QVERIFY(failed != nullptr);
+    failed->accept();
     QCOMPARE(dialogFolder(), charts);
 }
 
