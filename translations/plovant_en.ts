@@ -355,7 +355,7 @@
     <name>TForm1</name>
     <message>
         <source>年&#x3000;&#x3000;月&#x3000;   日</source>
-        <translation>Y&#x3000;&#x3000;M&#x3000;   D</translation>
+        <translation>Year</translation>
     </message>
     <message>
         <source>練習メニュー</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>疲労</source>
-        <translation>Tired</translation>
+        <translation>Fatigue</translation>
     </message>
     <message>
         <source>ランニング</source>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>スタミナ</source>
-        <translation>Stam.</translation>
+        <translation>Stamina</translation>
     </message>
     <message>
         <source>終了</source>

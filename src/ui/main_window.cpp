@@ -2,6 +2,7 @@
 
 #include "career_session.h"
 #include "game_font.h"
+#include "game_language.h"
 #include "position_bar.h"
 #include "record_window.h"
 #include "screen_placement.h"
@@ -24,6 +25,7 @@
 #include <QScreen>
 #include <QShortcutEvent>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -296,8 +298,13 @@ void TForm1::createControls()
 
     // Created in the order the window stacks them.
     Label1 = makeLabel(client, kDateFrame.name, kDateFrame.x, kDateFrame.y, tr(kDateFrame.text));
-    for (const StatRow& row : kStatRows)
-        makeLabel(client, row.caption, row.captionX, row.y, tr(row.captionText));
+    for (const StatRow& row : kStatRows) {
+        QLabel* caption = makeLabel(client, row.caption, row.captionX, row.y, tr(row.captionText));
+        // A translated caption longer than the gap before its bar starts
+        // further left; the Japanese ones keep their places.
+        if (caption->geometry().right() >= kBarLeft - 1)
+            caption->move(std::max(0, kBarLeft - 2 - caption->width()), caption->y());
+    }
     makeLabel(client, kMenuCaption.name, kMenuCaption.x, kMenuCaption.y, tr(kMenuCaption.text));
 
     const QString designedOne = QStringLiteral("1");
@@ -306,6 +313,13 @@ void TForm1::createControls()
     Labelyear.rightEdge = Labelyear.label->geometry().right();
     Labelmonth = {makeLabel(client, "Labelmonth", 48, 8, designedOne), kNothingShown, QT_TR_NOOP("%1月")};
     Labelday = {makeLabel(client, "Labelday", 80, 8, designedOne), kNothingShown, QT_TR_NOOP("%1日")};
+    if (gameLanguage() != GameLanguage::Japanese) {
+        // "Year 1, 7/20": the numbers follow the word instead of sitting in
+        // the gaps of the Japanese frame.
+        Labelyear.rightEdge = 0;
+        dateComma_ = makeLabel(client, "dateComma", 0, 8, QStringLiteral(","));
+        dateSlash_ = makeLabel(client, "dateSlash", 0, 8, QStringLiteral("/"));
+    }
 
     // The boxes are created before the bars, in the order Tab walks them:
     // Qt 6.4's setTabOrder can fail to move a widget that was created
@@ -498,7 +512,26 @@ void TForm1::showDate()
     showNumber(Labelyear, athlete.year);
     showNumber(Labelmonth, athlete.month);
     showNumber(Labelday, athlete.day);
+    if (dateComma_ != nullptr)
+        flowDateRow();
     Label1->setAccessibleName(tr("%1年 %2月 %3日").arg(athlete.year).arg(athlete.month).arg(athlete.day));
+}
+
+void TForm1::flowDateRow()
+{
+    constexpr int kDateLeft = 8;
+    constexpr int kWordGap = 4;
+    int x = kDateLeft;
+    const auto place = [&x](QLabel* label, int gapAfter) {
+        label->move(x, label->y());
+        x += label->width() + gapAfter;
+    };
+    place(Label1, kWordGap);
+    place(Labelyear.label, 0);
+    place(dateComma_, kWordGap);
+    place(Labelmonth.label, 0);
+    place(dateSlash_, 0);
+    place(Labelday.label, 0);
 }
 
 void TForm1::refreshStats()

@@ -113,6 +113,7 @@ private:
     void keepOnScreen();
     void showRecord();
     void showDate();
+    void flowDateRow();
     void refreshStats();
     void showMessages();
     void showNumber(NumberLabel& number, std::int32_t value);
@@ -136,6 +137,9 @@ private:
     QAction* eveRun_ = nullptr;
     QAction* stopRun_ = nullptr;
     QLabel* Label1 = nullptr;
+    // Where the date reads "Year 1, 7/20" (not in Japanese): its separators.
+    QLabel* dateComma_ = nullptr;
+    QLabel* dateSlash_ = nullptr;
     NumberLabel Labelyear;
     NumberLabel Labelmonth;
     NumberLabel Labelday;

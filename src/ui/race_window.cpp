@@ -3,6 +3,7 @@
 #include "artwork.h"
 #include "athlete.h"
 #include "game_font.h"
+#include "game_language.h"
 #include "lane_table.h"
 #include "pixel_image.h"
 #include "race_pace.h"
@@ -25,6 +26,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -270,8 +272,11 @@ QLabel* TForm2::makeLabel(const char* name, QPoint at, const QString& text)
 void TForm2::fitBefore(QLabel& label, int right)
 {
     // The caption's place and the bar's are the designed ones; in a face
-    // wider than the original's the caption ran under the bar. Its letters
-    // close up just enough instead, a pixel clear of the bar.
+    // wider than the original's the caption ran under the bar. A translated
+    // caption starts further left; the Japanese one keeps its place and its
+    // letters close up just enough instead, a pixel clear of the bar.
+    if (gameLanguage() != GameLanguage::Japanese && label.geometry().right() + 2 > right)
+        label.move(std::max(0, right - 2 - label.width()), label.y());
     const int over = label.geometry().right() + 2 - right;
     const int letters = static_cast<int>(label.text().size());
     if (over <= 0 || letters < 2)

@@ -233,6 +233,7 @@ private slots:
     void raceWindowTextsFit_data();
     void raceWindowTextsFit();
     void recordWindowIsInEnglish();
+    void theDateAndTheStatsReadAsEnglish();
 };
 
 void EnglishWindowTest::initTestCase()
@@ -452,7 +453,7 @@ void EnglishWindowTest::raceWindowTextsFit()
     plovant::RaceState race;
     TForm2 window(shared, race, athlete, random, nullptr, 0);
     window.show();
-    QCOMPARE(labelText(window, "Label2"), QStringLiteral("Stam."));
+    QCOMPARE(labelText(window, "Label2"), QStringLiteral("Stamina"));
     QCOMPARE(labelText(window, "Label3"), meetName);
     window.setPace(RacePace::ToTheFinish);
     QVERIFY(window.finishShown());
@@ -488,6 +489,42 @@ void EnglishWindowTest::recordWindowIsInEnglish()
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("place 1, won"));
     const QStringList unfittedNow = unfittedTexts(*record);
     QVERIFY2(unfittedNow.isEmpty(), qPrintable(unfittedNow.join(QLatin1Char('\n'))));
+}
+
+void EnglishWindowTest::theDateAndTheStatsReadAsEnglish()
+{
+    plovant::SeededRandomSource random(kSeed);
+    CareerSession session(random);
+    TForm1 form(session);
+    PlacesByScript places(1);
+    session.setMeetRace(places);
+    form.show();
+    // Year 10 and two-digit months and days: the row grows and stays in order.
+    while (std::tuple(session.athlete().year, session.athlete().month, session.athlete().day) < std::tuple(10, 12, 28)
+           && !session.career().over())
+        form.N1Click();
+    const plovant::Athlete& athlete = session.athlete();
+    QStringList row;
+    int right = -1;
+    for (const char* name : {"Label1", "Labelyear", "dateComma", "Labelmonth", "dateSlash", "Labelday"}) {
+        const QLabel* label = form.findChild<QLabel*>(QString::fromLatin1(name));
+        QVERIFY2(label != nullptr, name);
+        QVERIFY2(label->x() > right, name);
+        right = label->geometry().right();
+        row << label->text();
+    }
+    QCOMPARE(row, (QStringList{"Year", QString::number(athlete.year), ",", QString::number(athlete.month), "/",
+                               QString::number(athlete.day)}));
+    QVERIFY(right < form.findChild<QLabel*>(QStringLiteral("Labelren"))->x());
+    // One word a stat, in every window and the chart.
+    QCOMPARE(labelText(form, "Labeltired"), QStringLiteral("Fatigue"));
+    QCOMPARE(labelText(form, "Labelstamina"), QStringLiteral("Stamina"));
+    for (const char* caption : {"Labelspeed", "Labelstamina", "Labeltecnic", "Labeltired"})
+        QVERIFY2(form.findChild<QLabel*>(QString::fromLatin1(caption))->geometry().right() < 48, caption);
+    for (const TsMessage& message : readTranslation()) {
+        for (const char* word : {"Tired", "Stam."})
+            QVERIFY2(!message.translation.contains(QLatin1String(word)), qPrintable(message.translation));
+    }
 }
 
 QTEST_MAIN(EnglishWindowTest)
