@@ -476,10 +476,12 @@ void TForm1::showRecordWindow()
         // Until the record window is framed, its frame is guessed as this one's.
         const auto place = [this] {
             const QRect main = frameGeometry();
+            const int dateTop = Label1->mapToGlobal(QPoint(0, 0)).y();
             const int dateBottom = Label1->mapToGlobal(QPoint(0, Label1->height() - 1)).y();
             recordWindow_->setGeometry(placeRecordWindow(
                 {screen()->availableGeometry(), frameMarginsOf(*recordWindow_, *this), main,
-                 QRect(main.topLeft(), QPoint(main.right(), dateBottom)), recordWindow_->sizeHint(),
+                 QRect(main.topLeft(), QPoint(main.right(), dateBottom)),
+                 QRect(QPoint(main.left(), dateTop), QPoint(main.right(), dateBottom)), recordWindow_->sizeHint(),
                  recordWindow_->minimumSizeHint()}));
         };
         place();

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -104,6 +105,43 @@ bool holds(const QSize& room, const QSize& size)
     return size.width() <= room.width() && size.height() <= room.height();
 }
 
+qint64 areaOf(const QRect& rect)
+{
+    return rect.isEmpty() ? 0 : qint64{rect.width()} * rect.height();
+}
+
+// No side has room: the least size where it covers the least of the main
+// window, pushed against each side in turn or below the menu bar and date,
+// and not over the date row where any place avoids it.
+QRect leastCovering(const RecordPlacementInput& input, const QSize& wanted, const QSize& least)
+{
+    const QRect& main = input.mainFrame;
+    const QRect& room = input.available;
+    const QSize across(least.width(), std::min(wanted.height(), room.height()));
+    const QSize along(std::min(wanted.width(), room.width()), least.height());
+    const std::pair<QPoint, QSize> tries[] = {
+        {{main.left(), input.mainKeptInSight.bottom() + 1}, least},
+        {{main.right() + 1, main.top()}, across},
+        {{main.left() - across.width(), main.top()}, across},
+        {{main.left(), main.bottom() + 1}, along},
+        {{main.left(), main.top() - along.height()}, along},
+    };
+    std::optional<QRect> best;
+    const auto worse = [&](const QRect& a, const QRect& b) {
+        const bool aDate = a.intersects(input.mainDate);
+        const bool bDate = b.intersects(input.mainDate);
+        if (aDate != bDate)
+            return aDate;
+        return areaOf(a.intersected(main)) > areaOf(b.intersected(main));
+    };
+    for (const auto& [at, size] : tries) {
+        const QRect candidate(placeInside(QRect(at, size), room), size);
+        if (!best || worse(*best, candidate))
+            best = candidate;
+    }
+    return *best;
+}
+
 } // namespace
 
 QRect placeRecordWindow(const RecordPlacementInput& input)
@@ -132,12 +170,7 @@ QRect placeRecordWindow(const RecordPlacementInput& input)
     if (best)
         return toClient(*best);
 
-    // No side has room: over the main window, below its menu bar and date.
-    QRect below = input.available;
-    below.setTop(input.mainKeptInSight.bottom() + 1);
-    const QSize size = wanted.boundedTo(below.size()).expandedTo(least);
-    const QRect over(QPoint(input.mainFrame.left(), below.top()), size);
-    return toClient(QRect(placeInside(over, input.available), size));
+    return toClient(leastCovering(input, wanted, least));
 }
 
 namespace {

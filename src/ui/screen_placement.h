@@ -30,13 +30,15 @@ QRect placeFramedInside(const QRect& client, const QMargins& frame, const QRect&
 
 // What the record window is placed by: the screen's available area, the
 // window manager's frame around a window (none where it draws none), the
-// main window's frame and the part of it that must stay in sight (its menu
-// bar and date), and the record window's wished and least client sizes.
+// main window's frame, the part of it that should stay in sight (its menu
+// bar and date) and its date row alone, and the record window's wished and
+// least client sizes.
 struct RecordPlacementInput {
     QRect available;
     QMargins frame;
     QRect mainFrame;
     QRect mainKeptInSight;
+    QRect mainDate;
     QSize wanted;
     QSize least;
 };
@@ -44,9 +46,10 @@ struct RecordPlacementInput {
 // The record window's client rectangle. Beside the main window, on the
 // first side of right, left, below and above that holds its wished size;
 // else on the side that holds the most of it, shrunk as far as its least
-// size; only where no side holds that does it cover part of the main window,
-// below what must stay in sight. Its frame lies inside the available area
-// whenever it fits there.
+// size. Only where no side holds that does it cover part of the main
+// window: at its least size where it covers the least of it, below its menu
+// bar and date if that is as little, and over the date row only where every
+// place would. Its frame lies inside the available area whenever it fits.
 QRect placeRecordWindow(const RecordPlacementInput& input);
 
 // The frame a window manager puts around `window`: its own once it is

@@ -17,8 +17,10 @@ const QMargins kOpenboxResizableFrame(1, 20, 1, 5);
 // The main window's client area at its designed place: the menu bar and the
 // 486 x 221 client below it.
 const QRect kMainClient(229, 421, 486, 242);
-// Its menu bar and date: the top 44 pixels of the client area.
+// Its menu bar and date: the top 44 pixels of the client area, the last
+// 22 of them the date's row.
 constexpr int kMenuAndDateHeight = 44;
+constexpr int kDateHeight = 22;
 // The record window: as it opens, and the least it shrinks to.
 const QSize kRecordWanted(1117, 472);
 const QSize kRecordLeast = kRecordWindowLeastSize;
@@ -127,7 +129,8 @@ void ScreenPlacementTest::recordWindowStandsBesideTheMainWindow_data()
     QTest::newRow("800 x 600")
         << QRect(0, 0, 800, 600) << kOpenboxFrame << kOpenboxResizableFrame << "above" << false << true;
     // 540 logical pixels hold the main window and the least record window
-    // only one over the other's top: the record window covers the date.
+    // only one over the other's top: the record window covers as little of
+    // it as it can, its top rows, and no place would spare the date.
     QTest::newRow("1920 x 1080 at scale 2")
         << QRect(0, 0, 960, 540) << kOpenboxFrame << kOpenboxResizableFrame << "over" << false << false;
 }
@@ -146,8 +149,9 @@ void ScreenPlacementTest::recordWindowStandsBesideTheMainWindow()
     const QRect main = framed(placeFramedInside(kMainClient, frame, available), frame);
     QVERIFY(available.contains(main));
     const QRect kept(main.topLeft(), QPoint(main.right(), main.top() + frame.top() + kMenuAndDateHeight - 1));
+    const QRect date(QPoint(main.left(), kept.bottom() + 1 - kDateHeight), kept.bottomRight());
 
-    const QRect client = placeRecordWindow({available, recordFrame, main, kept, kRecordWanted, kRecordLeast});
+    const QRect client = placeRecordWindow({available, recordFrame, main, kept, date, kRecordWanted, kRecordLeast});
     const QRect record = framed(client, recordFrame);
     QVERIFY2(available.contains(record), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(record.x()).arg(record.y())
                                                         .arg(record.width()).arg(record.height())));
@@ -162,6 +166,24 @@ void ScreenPlacementTest::recordWindowStandsBesideTheMainWindow()
         QCOMPARE(record.bottom(), main.top() - 1);
     } else if (where == QLatin1String("over")) {
         QVERIFY(record.intersects(main));
+        // As little of the main window as any place of the least size
+        // covers (on a grid of 7 pixels), sparing the date where any does.
+        const QRect covered = record.intersected(main);
+        const bool overDate = record.intersects(date);
+        const QSize least = kRecordLeast + QSize(recordFrame.left() + recordFrame.right(),
+                                                 recordFrame.top() + recordFrame.bottom());
+        const auto area = [](const QRect& r) { return qint64{r.width()} * r.height(); };
+        for (int y = available.top(); y + least.height() - 1 <= available.bottom(); y += 7) {
+            for (int x = available.left(); x + least.width() - 1 <= available.right(); x += 7) {
+                const QRect other(QPoint(x, y), least);
+                if (overDate)
+                    QVERIFY2(other.intersects(date), qPrintable(QStringLiteral("%1,%2 spares the date").arg(x).arg(y)));
+                if (overDate || !other.intersects(date))
+                    QVERIFY2(area(other.intersected(main)) >= area(covered) - 7 * qint64{main.width()},
+                             qPrintable(QStringLiteral("%1,%2 covers less").arg(x).arg(y)));
+            }
+        }
+        QVERIFY(covered.height() < main.height() / 3);
     }
     if (where != QLatin1String("over"))
         QVERIFY(!record.intersects(main));
