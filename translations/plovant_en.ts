@@ -51,6 +51,10 @@
         <source>PLOVANT のキャリア (*.plovant)</source>
         <translation>PLOVANT career (*.plovant)</translation>
     </message>
+    <message>
+        <source>「%1」は既にあります。置き換えますか?</source>
+        <translation>“%1” already exists. Replace it?</translation>
+    </message>
 </context>
 <context>
     <name>FailureReason</name>

@@ -185,7 +185,27 @@ QString chooseCareerFile(QWidget& parent, CareerFileCommands::Dialog dialog, con
     }
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return {};
-    return chooser.selectedFiles().constFirst();
+    const QString chosen = chooser.selectedFiles().constFirst();
+    if (!saving)
+        return chosen;
+    // The dialog adds the extension only to a name without any, and asks
+    // before it replaces the name it was given: a name of its own with a
+    // dot gets the extension here, and the question is asked for that.
+    const QString named = withCareerExtension(chosen);
+    if (named != chosen && QFileInfo::exists(named)) {
+        const QMessageBox::StandardButton answer = QMessageBox::question(
+            &parent, QCoreApplication::translate("CareerFileCommands", "名前を付けて保存"),
+            QCoreApplication::translate("CareerFileCommands", "「%1」は既にあります。置き換えますか?").arg(QFileInfo(named).fileName()));
+        if (answer != QMessageBox::Yes)
+            return {};
+    }
+    return named;
+}
+
+QString withCareerExtension(const QString& path)
+{
+    const QString extension = QStringLiteral(".plovant");
+    return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
 }
 
 void complainAboutTheFile(QWidget& parent, const QString& title, const QString& text, const QString& reason)

@@ -63,4 +63,7 @@ private:
 // The Japanese questions and dialogs the game uses.
 CareerFileCommands::Answer askToSaveTheCareer(QWidget& parent, const QString& fileName);
 QString chooseCareerFile(QWidget& parent, CareerFileCommands::Dialog dialog, const QString& current);
+// A name to save to that ends in .plovant, so that the open dialog's filter
+// shows it: `path` itself where it does, else `path` with it added.
+QString withCareerExtension(const QString& path);
 void complainAboutTheFile(QWidget& parent, const QString& title, const QString& text, const QString& reason);

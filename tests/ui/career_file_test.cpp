@@ -14,6 +14,10 @@
 #include "window_meet_race.h"
 
 #include <QAction>
+#include <QTimer>
+#include <QFileInfo>
+#include <QFileDialog>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -127,6 +131,8 @@ private slots:
     void refusedFileChangesNothing();
     void failedSaveSaysSoAndKeepsTheOldFile();
     void commandsWaitWhileARaceIsOpen();
+    void aNameWithADotGetsTheExtension_data();
+    void aNameWithADotGetsTheExtension();
 };
 
 void CareerFileTest::fileCommandsSitAboveQuit_data()
@@ -416,6 +422,40 @@ void CareerFileTest::commandsWaitWhileARaceIsOpen()
     QCOMPARE(driver.races.size(), std::size_t{1});
     QCOMPARE(chosen, 0);
     QVERIFY(start.session().filePath().isEmpty());
+}
+
+void CareerFileTest::aNameWithADotGetsTheExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no dot") << "career" << "career.plovant";
+    QTest::newRow("dots of its own") << "dotted.name.v2" << "dotted.name.v2.plovant";
+    QTest::newRow("the extension already") << "kept.plovant" << "kept.plovant";
+    QTest::newRow("the extension in capitals") << "LOUD.PLOVANT" << "LOUD.PLOVANT";
+}
+
+// Through the real save dialog, as a player types the name.
+void CareerFileTest::aNameWithADotGetsTheExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QTemporaryDir folder;
+    QWidget parent;
+    QTimer::singleShot(0, &parent, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        dialog->setDirectory(folder.path());
+        dialog->selectFile(typed);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QTimer::singleShot(5000, &parent, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    const QString chosen = chooseCareerFile(parent, CareerFileCommands::Dialog::Save, QString());
+    QCOMPARE(QFileInfo(chosen).fileName(), saved);
+    QCOMPARE(QFileInfo(chosen).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
 }
 
 QTEST_MAIN(CareerFileTest)
