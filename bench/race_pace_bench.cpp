@@ -53,7 +53,7 @@ struct FoundRace {
 };
 
 // Watches a career for its longest race.
-class LongestRace final : public sim::CareerObserver {
+class LongestRace final : public plovant::CareerObserver {
 public:
     FoundRace longest;
 

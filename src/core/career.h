@@ -30,12 +30,21 @@ struct DayOutcome {
     friend bool operator==(const DayOutcome&, const DayOutcome&) = default;
 };
 
-// Told of the steps of a career's start as well as of its races, for
-// whoever traces them.
+// Told of the steps of a career as it is played, in the order the game
+// takes them, for whoever traces or checks them; every hook is optional.
+// The career tells of its start and its races; the draws, the meets' ends
+// and the days are told by whoever plays it (a tracing random source, the
+// simulator's runner).
 class CareerObserver : public RaceObserver {
 public:
+    // One R(n) drawn and what it gave.
+    virtual void drawn(std::int32_t /*n*/, std::int32_t /*value*/) {}
     // The athlete is drawn; the hidden start-up race comes next.
     virtual void athleteCreated(const Athlete& /*athlete*/) {}
+    // A meet's race is over; its result is not in the record yet.
+    virtual void meetRaced(const RaceState& /*race*/) {}
+    // After each use that moved the calendar; a use with the menu off tells nothing.
+    virtual void dayPlayed(const Athlete& /*athlete*/, const DayOutcome& /*outcome*/) {}
 };
 
 // A whole career: the athlete record, the lane table that every race of the

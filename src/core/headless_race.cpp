@@ -10,7 +10,7 @@ void setUp(RaceState& race, const Athlete& athlete, RandomSource& random, RaceOb
 {
     raceSetup(race, athlete, random);
     if (observer != nullptr)
-        observer->raceSetUp(race);
+        observer->raceSetUp(race, athlete);
 }
 
 template <class Canvas>

@@ -12,7 +12,8 @@ class RandomSource;
 class RaceObserver {
 public:
     virtual ~RaceObserver() = default;
-    virtual void raceSetUp(const RaceState& /*race*/) {}
+    // Set up from `athlete`'s record, before the first tick.
+    virtual void raceSetUp(const RaceState& /*race*/, const Athlete& /*athlete*/) {}
     virtual void raceTicked(const RaceState& /*race*/) {}
 };
 

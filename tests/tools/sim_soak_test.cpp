@@ -93,7 +93,7 @@ public:
     InvariantObserver(std::string career, SoakTotals& totals) : career_(std::move(career)), totals_(totals) {}
 
     void drawn(std::int32_t, std::int32_t) override { ++events_; }
-    void started(const Athlete& athlete) override
+    void athleteCreated(const Athlete& athlete) override
     {
         ++events_;
         previous_ = athlete;

@@ -124,7 +124,7 @@ Replay replayTrace(const std::vector<TraceLine>& lines)
     Athlete athlete;
     RaceState race;
     createAthlete(athlete, random);
-    writer.started(athlete);
+    writer.athleteCreated(athlete);
     // The hidden start-up race: its set-up and its one tick.
     NullRaceCanvas canvas;
     raceSetup(race, athlete, random);

@@ -10,20 +10,6 @@ std::int32_t TracingRandomSource::R(std::int32_t n)
     return value;
 }
 
-// Hands the steps of the core's career on to the runner's observer, with the
-// record a race was set up from.
-class CareerRunner::StepsToObserver final : public plovant::CareerObserver {
-public:
-    StepsToObserver(sim::CareerObserver& observer, const Career& career) : observer_(observer), career_(career) {}
-    void athleteCreated(const Athlete& athlete) override { observer_.started(athlete); }
-    void raceSetUp(const RaceState& race) override { observer_.raceSetUp(race, career_.athlete()); }
-    void raceTicked(const RaceState& race) override { observer_.raceTicked(race); }
-
-private:
-    sim::CareerObserver& observer_;
-    const Career& career_;
-};
-
 CareerRunner::CareerRunner(RandomSource& random, TrainingPlan& plan, CareerObserver* observer, bool keepDays)
     : plan_(plan), observer_(observer), keepDays_(keepDays), random_(random, observer)
 {
@@ -31,12 +17,7 @@ CareerRunner::CareerRunner(RandomSource& random, TrainingPlan& plan, CareerObser
 
 void CareerRunner::start()
 {
-    if (observer_ == nullptr) {
-        career_.start(random_);
-        return;
-    }
-    StepsToObserver steps(*observer_, career_);
-    career_.start(random_, &steps);
+    career_.start(random_, observer_);
 }
 
 void CareerRunner::resume(const Career& career, std::vector<RaceRecord> races)
@@ -48,15 +29,8 @@ void CareerRunner::resume(const Career& career, std::vector<RaceRecord> races)
 DayOutcome CareerRunner::playOneDay()
 {
     const TrainingSelection boxes = plan_.boxesFor(career_.athlete());
-    DayOutcome outcome;
-    if (observer_ == nullptr) {
-        HeadlessMeetRace meetRace(random_);
-        outcome = career_.playDay(boxes, meetRace);
-    } else {
-        StepsToObserver steps(*observer_, career_);
-        HeadlessMeetRace meetRace(random_, &steps);
-        outcome = career_.playDay(boxes, meetRace);
-    }
+    HeadlessMeetRace meetRace(random_, observer_);
+    const DayOutcome outcome = career_.playDay(boxes, meetRace);
     if (outcome.meet != nullptr) {
         const RaceState& race = career_.race();
         record_.races.push_back({outcome.meet->kind, outcome.meetYear, outcome.place, race.ticks, race.rescued});

@@ -13,20 +13,6 @@
 
 namespace plovant::sim {
 
-// Watches a career as it is played; every hook is optional. The hooks come in
-// the order the game does things (see the trace in --help).
-class CareerObserver {
-public:
-    virtual ~CareerObserver() = default;
-    virtual void drawn(std::int32_t /*n*/, std::int32_t /*value*/) {}
-    virtual void started(const Athlete& /*athlete*/) {}
-    virtual void raceSetUp(const RaceState& /*race*/, const Athlete& /*athlete*/) {}
-    virtual void raceTicked(const RaceState& /*race*/) {}
-    virtual void meetRaced(const RaceState& /*race*/) {}
-    // After each use that moved the calendar; a use with the menu off tells nothing.
-    virtual void dayPlayed(const Athlete& /*athlete*/, const DayOutcome& /*outcome*/) {}
-};
-
 // Passes every draw on to the game's source and tells the observer, if any.
 class TracingRandomSource final : public RandomSource {
 public:
@@ -79,8 +65,6 @@ public:
     CareerRecord takeRecord();
 
 private:
-    class StepsToObserver;
-
     TrainingPlan& plan_;
     CareerObserver* observer_;
     bool keepDays_;

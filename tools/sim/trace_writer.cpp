@@ -63,7 +63,7 @@ void TraceWriter::drawn(std::int32_t n, std::int32_t value)
     writeLine(JsonObject().add("event", "draw").add("n", n).add("value", value).str());
 }
 
-void TraceWriter::started(const Athlete& athlete)
+void TraceWriter::athleteCreated(const Athlete& athlete)
 {
     writeLine(athleteEvent("start", athlete));
 }

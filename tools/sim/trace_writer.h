@@ -14,7 +14,7 @@ public:
     explicit TraceWriter(std::ostream& out) : out_(out) {}
 
     void drawn(std::int32_t n, std::int32_t value) override;
-    void started(const Athlete& athlete) override;
+    void athleteCreated(const Athlete& athlete) override;
     void raceSetUp(const RaceState& race, const Athlete& athlete) override;
     void raceTicked(const RaceState& race) override;
     void meetRaced(const RaceState& race) override;
