@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -84,7 +85,8 @@ int openForWriting(const std::string& path, int flags)
 // folder below for a small or read-only file system.
 class Scratch {
 public:
-    Scratch()
+    // Some rows run the program as another user, who must reach the folder.
+    Scratch() : dir_(QString::fromStdString(folderForAnyUser() + "/plovant-faults-XXXXXX"))
     {
         EXPECT_TRUE(dir_.isValid());
         writeWholeFile(path("plan.txt"), "1/1/2 2,3,6\n4/6/10 1\n");
@@ -240,7 +242,14 @@ TEST_P(OutputFaultTest, FailsWithOneLineAndLeavesEveryFileAsItWas)
         break;
     }
 
-    setup.args = {kSim, "--seed", "7", "--plan", scratch.path("plan.txt")};
+    // That user runs a copy of the program that it can reach, and only once
+    // the copy is known to start.
+    std::optional<ReachableCopy> reachable;
+    if (unprivileged) {
+        reachable.emplace(kSim);
+        ASSERT_TRUE(startsAsUnprivilegedUser(*reachable));
+    }
+    setup.args = {unprivileged ? reachable->program() : kSim, "--seed", "7", "--plan", scratch.path("plan.txt")};
     // A summary row checks the summary alone: with a trace or chart beside
     // it, those would rightly be written before the summary fails.
     // With standard output closed the trace would be the first file opened,
@@ -250,8 +259,12 @@ TEST_P(OutputFaultTest, FailsWithOneLineAndLeavesEveryFileAsItWas)
         setup.args.insert(setup.args.end(), {"--trace", trace});
     if (row.output != Output::Summary)
         setup.args.insert(setup.args.end(), {"--chart", chart});
-    if (unprivileged)
-        setup.args = asUnprivilegedUser(setup.args);
+    if (unprivileged) {
+        const ProcessSetup asUser = asUnprivilegedUser(*reachable, setup.args);
+        setup.args = asUser.args;
+        setup.environment = asUser.environment;
+        setup.workingDirectory = asUser.workingDirectory;
+    }
     const std::vector<std::string> folders = {scratch.path(""), small};
     const auto before = snapshot(folders);
 
@@ -545,16 +558,24 @@ INSTANTIATE_TEST_SUITE_P(Threads, ThreadRefusedTest, testing::Values(0u, 1u, 3u)
 // not held to RLIMIT_NPROC, so root runs it as an unprivileged user.
 TEST(ThreadLimitTest, UnderAProcessLimitTheCareersAreStillPlayed)
 {
-    ProcessSetup setup({"/usr/bin/prlimit", "--nproc=1", kSim, "--seed", "900", "--careers", "100"});
-    if (::geteuid() == 0)
-        setup.args = asUnprivilegedUser(setup.args);
+    const std::vector<std::string> run100 = {"--seed", "900", "--careers", "100"};
+    ProcessSetup setup;
+    std::optional<ReachableCopy> reachable;
+    if (::geteuid() == 0) {
+        reachable.emplace(kSim);
+        ASSERT_TRUE(startsAsUnprivilegedUser(*reachable));
+        setup = asUnprivilegedUser(*reachable, {"/usr/bin/prlimit", "--nproc=1", reachable->program()});
+    } else {
+        setup.args = {"/usr/bin/prlimit", "--nproc=1", kSim};
+    }
+    setup.args.insert(setup.args.end(), run100.begin(), run100.end());
     // LeakSanitizer's check at the exit needs a thread of its own, which the
     // limit refuses too.
-    setup.environment = {{"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"}};
+    setup.environment.emplace_back("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1");
     const ProcessResult run = runProcess(setup);
     EXPECT_EQ(run.signal, 0);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, runSimWith({"--seed", "900", "--careers", "100"}).out);
+    EXPECT_EQ(run.out, runSimWith(run100).out);
 }
 
 } // namespace
