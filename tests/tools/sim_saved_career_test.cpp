@@ -13,11 +13,6 @@
 namespace plovant::sim::test {
 namespace {
 
-std::string tempPath(const std::string& name)
-{
-    return (std::filesystem::path(testing::TempDir()) / ("saved_career_" + name)).string();
-}
-
 std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b)
 {
     a.insert(a.end(), b.begin(), b.end());
@@ -41,7 +36,8 @@ class Continuation : public testing::TestWithParam<ContinuationCase> {};
 TEST_P(Continuation, GivesTheUninterruptedRunByteForByte)
 {
     const ContinuationCase& row = GetParam();
-    const std::string prefix = tempPath(row.name);
+    const OwnFolder folder;
+    const std::string prefix = folder.path(row.name);
     std::vector<std::string> run = row.run;
     if (row.plan != nullptr) {
         writeWholeFile(prefix + ".plan", row.plan);
@@ -86,12 +82,13 @@ INSTANTIATE_TEST_SUITE_P(SavedCareer, Continuation, testing::ValuesIn(kContinuat
 // plays on from the career in it, as the core plays a career.
 TEST(SavedCareer, GameFileGoesOnWithTheSeedGiven)
 {
-    const std::string simFile = tempPath("for_game.plovant");
+    const OwnFolder folder;
+    const std::string simFile = folder.path("for_game.plovant");
     ASSERT_EQ(runSimWith({"--seed", "2", "--train", "4", "--save-at", "5/2/3", simFile}).status, 0);
     careerfile::ReadResult read = careerfile::readCareer(readWholeFile(simFile));
     ASSERT_TRUE(read.saved.has_value()) << read.refusal;
     read.saved->simulator.reset();
-    const std::string gameFile = tempPath("game.plovant");
+    const std::string gameFile = folder.path("game.plovant");
     writeWholeFile(gameFile, careerfile::writeCareer(*read.saved));
 
     const SimRun continued = runSimWith({"--seed", "12", "--train", "4", "--from", gameFile});
@@ -111,9 +108,20 @@ TEST(SavedCareer, GameFileGoesOnWithTheSeedGiven)
 
 struct RefusalCase {
     const char* name;
-    std::vector<std::string> args;
+    std::vector<std::string> args; // "@NAME" is the file NAME in the test's folder, "@" the folder
     const char* message;
 };
+
+std::vector<std::string> inFolder(std::vector<std::string> args, const OwnFolder& folder)
+{
+    for (std::string& arg : args) {
+        if (arg == "@")
+            arg = folder.path();
+        else if (arg.rfind('@', 0) == 0)
+            arg = folder.path(arg.substr(1));
+    }
+    return args;
+}
 
 void PrintTo(const RefusalCase& row, std::ostream* out) { *out << row.name; }
 
@@ -122,16 +130,13 @@ class SavedCareerRefusal : public testing::TestWithParam<RefusalCase> {};
 // One line on stderr, exit 2, nothing written.
 TEST_P(SavedCareerRefusal, StopsBeforeTheRunWithOneLine)
 {
-    static const bool prepared = [] {
-        writeWholeFile(tempPath("not_a_career.plovant"), "{\"format\": \"something else\"}");
-        return runSimWith({"--seed", "3", "--save-at", "10/8/1", tempPath("over.plovant")}).status == 0 &&
-               runSimWith({"--seed", "3", "--save-at", "2/1/1", tempPath("seed3.plovant")}).status == 0;
-    }();
-    ASSERT_TRUE(prepared);
+    const OwnFolder folder;
+    writeWholeFile(folder.path("not_a_career.plovant"), "{\"format\": \"something else\"}");
+    ASSERT_EQ(runSimWith({"--seed", "3", "--save-at", "10/8/1", folder.path("over.plovant")}).status, 0);
+    ASSERT_EQ(runSimWith({"--seed", "3", "--save-at", "2/1/1", folder.path("seed3.plovant")}).status, 0);
     const RefusalCase& row = GetParam();
-    const std::string untouched = tempPath(std::string(row.name) + ".untouched");
-    std::filesystem::remove(untouched);
-    const SimRun run = runSimWith(joined(row.args, {"--trace", untouched}));
+    const std::string untouched = folder.path("untouched");
+    const SimRun run = runSimWith(joined(inFolder(row.args, folder), {"--trace", untouched}));
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.out.empty());
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
@@ -140,17 +145,16 @@ TEST_P(SavedCareerRefusal, StopsBeforeTheRunWithOneLine)
 }
 
 const RefusalCase kRefusals[] = {
-    {"missing_file", {"--from", tempPath("nowhere.plovant")}, "No such file or directory"},
-    {"folder", {"--from", testing::TempDir()}, "it is a folder"},
-    {"not_a_career", {"--from", tempPath("not_a_career.plovant")}, "not a PLOVANT career file"},
-    {"from_with_careers", {"--careers", "2", "--from", tempPath("seed3.plovant")}, "--from goes on with one career"},
-    {"save_with_careers", {"--careers", "2", "--save-at", "2/1/1", tempPath("x.plovant")}, "--save-at saves one career"},
+    {"missing_file", {"--from", "@nowhere.plovant"}, "No such file or directory"},
+    {"folder", {"--from", "@"}, "it is a folder"},
+    {"not_a_career", {"--from", "@not_a_career.plovant"}, "not a PLOVANT career file"},
+    {"from_with_careers", {"--careers", "2", "--from", "@seed3.plovant"}, "--from goes on with one career"},
+    {"save_with_careers", {"--careers", "2", "--save-at", "2/1/1", "@x.plovant"}, "--save-at saves one career"},
     {"save_without_a_file", {"--save-at", "2/1/1"}, "needs a date and a file name"},
-    {"save_at_no_date", {"--save-at", "spring", tempPath("x.plovant")}, "expected a date YEAR/MONTH/DAY"},
-    {"save_after_the_end", {"--save-at", "10/9/1", tempPath("x.plovant")}, "comes after the career ends"},
-    {"another_seed", {"--seed", "4", "--from", tempPath("seed3.plovant")}, "goes on from seed 3, not from --seed 4"},
-    {"save_from_an_ended_career", {"--from", tempPath("over.plovant"), "--save-at", "10/1/1", tempPath("x.plovant")},
-     "is over"},
+    {"save_at_no_date", {"--save-at", "spring", "@x.plovant"}, "expected a date YEAR/MONTH/DAY"},
+    {"save_after_the_end", {"--save-at", "10/9/1", "@x.plovant"}, "comes after the career ends"},
+    {"another_seed", {"--seed", "4", "--from", "@seed3.plovant"}, "goes on from seed 3, not from --seed 4"},
+    {"save_from_an_ended_career", {"--from", "@over.plovant", "--save-at", "10/1/1", "@x.plovant"}, "is over"},
 };
 
 INSTANTIATE_TEST_SUITE_P(SavedCareer, SavedCareerRefusal, testing::ValuesIn(kRefusals),

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -41,6 +46,38 @@ inline void writeWholeFile(const std::string& path, const std::string& text)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
 }
+
+// A folder of the running test's own, fresh and removed with all it holds,
+// named after the test but made unique by mkdtemp: under `ctest -j`, and
+// with two build trees testing at once, no two tests share a file.
+class OwnFolder {
+public:
+    OwnFolder()
+    {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = test != nullptr ? std::string(test->test_suite_name()) + "." + test->name() : "test";
+        std::replace(name.begin(), name.end(), '/', '.');
+        std::string pattern = testing::TempDir() + "plovant-" + name + "-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr)
+            ADD_FAILURE() << "mkdtemp " << pattern << ": " << std::strerror(errno);
+        else
+            path_ = pattern;
+    }
+    ~OwnFolder()
+    {
+        std::error_code ignored;
+        if (!path_.empty())
+            std::filesystem::remove_all(path_, ignored);
+    }
+    OwnFolder(const OwnFolder&) = delete;
+    OwnFolder& operator=(const OwnFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string path(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
 
 inline std::vector<std::string> splitLines(const std::string& text)
 {
