@@ -14,7 +14,7 @@ rows=(
 )
 
 if [ -z "${PLOVANT_INSIDE_XVFB:-}" ]; then
-    for tool in xvfb-run openbox xwininfo xprop; do
+    for tool in xvfb-run openbox xwininfo xprop xev; do
         if ! command -v "$tool" >/dev/null; then
             echo "$tool is missing: scripts/test installs it (xvfb, openbox, x11-utils)" >&2
             exit 1
@@ -32,51 +32,102 @@ IFS='|' read -r screen scale place <<<"$PLOVANT_INSIDE_XVFB"
 width=${screen%x*}
 height=${screen#*x}
 
+# Every wait below is for an X event: xev watches the root window, then the
+# game's, and writes into one pipe that the game's end writes into too.
+# Only a long silence, which no working run has, gives up.
+work=$(mktemp -d "${TMPDIR:-/tmp}/plovant-frames.XXXXXX")
+mkfifo "$work/events"
+exec 3<>"$work/events"
+watchers=()
+wm_pid=""
+game_pid=""
+trap 'kill "${watchers[@]}" $game_pid $wm_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+last=""
+line=""
+fail() {
+    echo "FAIL: on $screen at scale $scale $*" >&2
+    exit 1
+}
+next_line() {
+    read -r -t "${1:-30}" -u 3 line || return 1
+    [ "$line" != "game quit" ] || fail "the game quit before showing its window"
+    if [[ $line == "game pid "* ]]; then game_pid=${line#game pid }; fi
+}
+# Up to the first line of the next event; with ATOM, of the next change of
+# that property (a PropertyNotify names its atom on its second line).
+next_event() {
+    local atom=${1:-}
+    while next_line || fail "no event for 30 s, the main window not wholly on the screen at its place (${last:-no framed window})"; do
+        [[ $line == *" event, serial "* ]] || continue
+        [ -n "$atom" ] || return 0
+        [[ $line == "PropertyNotify event, serial "* ]] || continue
+        next_line || fail "an event cut short"
+        [[ $line != *"($atom)"* ]] || return 0
+    done
+}
+# xev on the window (-root or -id ID) with EVENTS, returned once it listens:
+# a property set on the window comes back to it. Until then the property is
+# set again, as xev may not have chosen its events yet.
+listen() {
+    local target=("${@:1:$#-1}") events=${!#}
+    stdbuf -oL xev "${target[@]}" -event property $events >&3 2>/dev/null &
+    watchers+=($!)
+    local try
+    for try in $(seq 150); do
+        xprop "${target[@]}" -f _PLOVANT_TEST_WATCHED 32c -set _PLOVANT_TEST_WATCHED "$try"
+        while next_line 0.2; do
+            [[ $line != *"(_PLOVANT_TEST_WATCHED)"* ]] || return 0
+        done
+    done
+    fail "xev does not watch the window"
+}
+
+# The manager is up once it names itself on the root window.
+listen -root ""
 openbox >/dev/null 2>&1 &
 wm_pid=$!
-game_pid=""
-trap 'kill $game_pid "$wm_pid" 2>/dev/null || true' EXIT
-# The manager is up once it names itself on the root window.
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+next_event _NET_SUPPORTING_WM_CHECK
 
-QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$game" >/dev/null 2>&1 &
-game_pid=$!
-
-# The window is placed once more when its frame is known: wait for it.
-last=""
-for _ in $(seq 50); do
-    window=""
-    for id in $(xwininfo -root -tree | awk '/"PLOVANT"/ { print $1 }'); do
-        if xwininfo -id "$id" | grep IsViewable >/dev/null; then
-            window=$id
-        fi
+# The game's window is the manager's once it is in the client list.
+{
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$game" >/dev/null 2>&1 &
+    echo "game pid $!" >&3
+    wait $! || true
+    echo "game quit" >&3
+} &
+watchers+=($!)
+window=""
+while [ -z "$window" ]; do
+    next_event _NET_CLIENT_LIST
+    for id in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
+        xwininfo -id "$id" 2>/dev/null | grep -q '"PLOVANT"$' && window=$id
     done
-    if [ -n "$window" ]; then
-        extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = //p' | tr -d ' ')
-        if [ -n "$extents" ]; then
-            IFS=, read -r left right top bottom <<<"$extents"
-            read -r x y w h < <(xwininfo -id "$window" | awk '
-                /Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-                /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }')
-            last="client $x,$y ${w}x$h, frame $((x - left)),$((y - top)) to $((x + w + right)),$((y + h + bottom))"
-            want_x=${place%,*}
-            want_y=${place#*,}
-            # Scaled, a one-pixel border is half a logical pixel: the corner
-            # may then stand a device pixel off.
-            off_x=$((x - left - want_x))
-            if [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] && [ $((x + w + right)) -le "$width" ] \
-                && [ $((y + h + bottom)) -le "$height" ] && [ "${off_x#-}" -lt "$scale" ] \
-                && { [ "$want_y" = - ] || [ $((y - top)) = "$want_y" ]; }; then
-                echo "main window on $screen at scale $scale OK: $last"
-                exit 0
-            fi
-        fi
-    fi
-    kill -0 "$game_pid" 2>/dev/null || { echo "FAIL: the game quit before showing its window" >&2; exit 1; }
-    sleep 0.2
 done
-echo "FAIL: on $screen at scale $scale the main window is not wholly on screen at its place (${last:-no framed window})" >&2
-exit 1
+
+# Whether the frame is wholly on the screen with its corner at its place.
+placed() {
+    xwininfo -id "$window" | grep -q IsViewable || return 1
+    local extents left right top bottom x y w h
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = //p' | tr -d ' ')
+    [ -n "$extents" ] || return 1
+    IFS=, read -r left right top bottom <<<"$extents"
+    read -r x y w h < <(xwininfo -id "$window" | awk '
+        /Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }')
+    last="client $x,$y ${w}x$h, frame $((x - left)),$((y - top)) to $((x + w + right)),$((y + h + bottom))"
+    local want_x=${place%,*} want_y=${place#*,}
+    # Scaled, a one-pixel border is half a logical pixel: the corner may
+    # then stand a device pixel off.
+    local off_x=$((x - left - want_x))
+    [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] && [ $((x + w + right)) -le "$width" ] \
+        && [ $((y + h + bottom)) -le "$height" ] && [ "${off_x#-}" -lt "$scale" ] \
+        && { [ "$want_y" = - ] || [ $((y - top)) = "$want_y" ]; }
+}
+
+# The window is placed once more when its frame is known: each move, map
+# and property change of it is an event, after which it is measured again.
+listen -id "$window" "-event structure"
+until placed; do
+    next_event
+done
+echo "main window on $screen at scale $scale OK: $last"
