@@ -3,7 +3,7 @@
 
 #include "first_paint.h"
 #include "game_start.h"
-#include "qt_translations.h"
+#include "language_start.h"
 
 #include <QApplication>
 
@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     setUpApplication();
-    installQtTranslations();
+    startInLanguage(GameLanguage::Japanese);
     plovant::ClockRandomSource random;
     GameStart game(random);
     quitAfterFirstPaint(game.mainWindow());

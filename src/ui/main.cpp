@@ -1,7 +1,7 @@
 #include "game_language.h"
 #include "game_start.h"
+#include "language_start.h"
 #include "plovant_version.h"
-#include "qt_translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -91,14 +91,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "plovant: no display to open the game's window on (DISPLAY and WAYLAND_DISPLAY are unset)\n");
         return 1;
     }
-    if (!useGameLanguage(*chosen)) {
+    if (!startInLanguage(*chosen)) {
         std::fputs("plovant: the English translation is missing from this build\n", stderr);
         return 1;
     }
-    // The command line stays English, as its help; a Japanese game's windows
-    // have Qt's own dialogs and buttons in Japanese too.
-    if (*chosen == GameLanguage::Japanese)
-        installQtTranslations();
 
     plovant::ClockRandomSource random;
     GameStart game(random);

@@ -5,8 +5,8 @@
 
 #include "game_language.h"
 #include "game_start.h"
+#include "language_start.h"
 #include "main_window.h"
-#include "qt_translations.h"
 #include "random_source.h"
 #include "record_window.h"
 
@@ -36,8 +36,7 @@ void DefaultLanguageTest::initTestCase()
     setUpApplication();
     const std::optional<GameLanguage> asked = gameLanguageNamed(QStringLiteral("ja"));
     QVERIFY(asked);
-    QVERIFY(useGameLanguage(*asked));
-    QVERIFY(installQtTranslations());
+    QVERIFY(startInLanguage(*asked));
     QCOMPARE(gameLanguage(), GameLanguage::Japanese);
 }
 

@@ -5,6 +5,7 @@
 #include "career_session.h"
 #include "game_language.h"
 #include "game_start.h"
+#include "language_start.h"
 #include "main_window.h"
 #include "meets.h"
 #include "race_window.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -223,6 +226,7 @@ class EnglishWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void qtsOwnButtonsStayEnglish();
     void everySourceIsTranslated();
     void everyCoreTextIsTranslated();
     void glossaryAndTranslationAgree();
@@ -238,8 +242,19 @@ private slots:
 
 void EnglishWindowTest::initTestCase()
 {
+    // As main() starts the game for --language=en.
     setUpApplication();
-    QVERIFY(useGameLanguage(GameLanguage::English));
+    QVERIFY(startInLanguage(GameLanguage::English));
+    QCOMPARE(gameLanguage(), GameLanguage::English);
+}
+
+void EnglishWindowTest::qtsOwnButtonsStayEnglish()
+{
+    // Qt's Japanese catalogue is the Japanese game's alone.
+    const QMessageBox question(QMessageBox::Question, QStringLiteral("PLOVANT"), QStringLiteral("?"),
+                               QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(question.button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
+    QCOMPARE(question.button(QMessageBox::No)->text(), QStringLiteral("&No"));
 }
 
 void EnglishWindowTest::everySourceIsTranslated()
