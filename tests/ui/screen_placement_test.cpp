@@ -108,6 +108,7 @@ void ScreenPlacementTest::aFramedWindowKeepsItsClientsPlaceWhereItFits()
 void ScreenPlacementTest::recordWindowStandsBesideTheMainWindow_data()
 {
     QTest::addColumn<QRect>("available"); // logical pixels
+    QTest::addColumn<QRect>("mainClient"); // where the main window's client area is, before it is kept inside
     QTest::addColumn<QMargins>("frame");
     QTest::addColumn<QMargins>("recordFrame");
     QTest::addColumn<QString>("where"); // right, left, below, above, over
@@ -115,24 +116,29 @@ void ScreenPlacementTest::recordWindowStandsBesideTheMainWindow_data()
     QTest::addColumn<bool>("inSight");  // the main window's menu bar and date stay in sight
 
     QTest::newRow("1920 x 1080")
-        << QRect(0, 0, 1920, 1080) << kOpenboxFrame << kOpenboxResizableFrame << "right" << true << true;
+        << QRect(0, 0, 1920, 1080) << kMainClient << kOpenboxFrame << kOpenboxResizableFrame << "right" << true << true;
     QTest::newRow("1920 x 1080 without frames")
-        << QRect(0, 0, 1920, 1080) << QMargins() << QMargins() << "right" << true << true;
+        << QRect(0, 0, 1920, 1080) << kMainClient << QMargins() << QMargins() << "right" << true << true;
     QTest::newRow("1920 x 1080, a panel on the left")
-        << QRect(60, 0, 1860, 1080) << kOpenboxFrame << kOpenboxResizableFrame << "right" << true << true;
+        << QRect(60, 0, 1860, 1080) << kMainClient << kOpenboxFrame << kOpenboxResizableFrame << "right" << true << true;
     QTest::newRow("1280 x 1024")
-        << QRect(0, 0, 1280, 1024) << kOpenboxFrame << kOpenboxResizableFrame << "above" << false << true;
+        << QRect(0, 0, 1280, 1024) << kMainClient << kOpenboxFrame << kOpenboxResizableFrame << "above" << false << true;
     QTest::newRow("1366 x 768")
-        << QRect(0, 0, 1366, 768) << kOpenboxFrame << kOpenboxResizableFrame << "above" << false << true;
+        << QRect(0, 0, 1366, 768) << kMainClient << kOpenboxFrame << kOpenboxResizableFrame << "above" << false << true;
     QTest::newRow("1366 x 768, a panel at the top")
-        << QRect(0, 30, 1366, 738) << kOpenboxFrame << kOpenboxResizableFrame << "above" << false << true;
+        << QRect(0, 30, 1366, 738) << kMainClient << kOpenboxFrame << kOpenboxResizableFrame << "above" << false << true;
     QTest::newRow("800 x 600")
-        << QRect(0, 0, 800, 600) << kOpenboxFrame << kOpenboxResizableFrame << "above" << false << true;
+        << QRect(0, 0, 800, 600) << kMainClient << kOpenboxFrame << kOpenboxResizableFrame << "above" << false << true;
     // 540 logical pixels hold the main window and the least record window
     // only one over the other's top: the record window covers as little of
     // it as it can, its top rows, and no place would spare the date.
     QTest::newRow("1920 x 1080 at scale 2")
-        << QRect(0, 0, 960, 540) << kOpenboxFrame << kOpenboxResizableFrame << "over" << false << false;
+        << QRect(0, 0, 960, 540) << kMainClient << kOpenboxFrame << kOpenboxResizableFrame << "over" << false << false;
+    // A player who moved the main window to the right edge finds the record
+    // window on its left.
+    QTest::newRow("2560 x 1080, the main window at the right")
+        << QRect(0, 0, 2560, 1080) << QRect(2070, 421, 486, 242) << kOpenboxFrame << kOpenboxResizableFrame << "left"
+        << true << true;
 }
 
 // The main window as it is placed on each screen, and the record window
@@ -140,13 +146,14 @@ void ScreenPlacementTest::recordWindowStandsBesideTheMainWindow_data()
 void ScreenPlacementTest::recordWindowStandsBesideTheMainWindow()
 {
     QFETCH(QRect, available);
+    QFETCH(QRect, mainClient);
     QFETCH(QMargins, frame);
     QFETCH(QMargins, recordFrame);
     QFETCH(QString, where);
     QFETCH(bool, full);
     QFETCH(bool, inSight);
 
-    const QRect main = framed(placeFramedInside(kMainClient, frame, available), frame);
+    const QRect main = framed(placeFramedInside(mainClient, frame, available), frame);
     QVERIFY(available.contains(main));
     const QRect kept(main.topLeft(), QPoint(main.right(), main.top() + frame.top() + kMenuAndDateHeight - 1));
     const QRect date(QPoint(main.left(), kept.bottom() + 1 - kDateHeight), kept.bottomRight());
@@ -161,6 +168,9 @@ void ScreenPlacementTest::recordWindowStandsBesideTheMainWindow()
 
     if (where == QLatin1String("right")) {
         QCOMPARE(record.left(), main.right() + 1);
+        QCOMPARE(record.top(), main.top());
+    } else if (where == QLatin1String("left")) {
+        QCOMPARE(record.right(), main.left() - 1);
         QCOMPARE(record.top(), main.top());
     } else if (where == QLatin1String("above")) {
         QCOMPARE(record.bottom(), main.top() - 1);
