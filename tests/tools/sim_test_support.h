@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,8 +46,9 @@ inline void writeWholeFile(const std::string& path, const std::string& text)
 }
 
 // A folder of the running test's own, fresh and removed with all it holds,
-// named after the test but made unique by mkdtemp: under `ctest -j`, and
-// with two build trees testing at once, no two tests share a file.
+// named after the test with a random part that no other process has taken:
+// under `ctest -j`, and with two build trees testing at once, no two tests
+// share a file.
 class OwnFolder {
 public:
     OwnFolder()
@@ -57,11 +56,14 @@ public:
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
         std::string name = test != nullptr ? std::string(test->test_suite_name()) + "." + test->name() : "test";
         std::replace(name.begin(), name.end(), '/', '.');
-        std::string pattern = testing::TempDir() + "plovant-" + name + "-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr)
-            ADD_FAILURE() << "mkdtemp " << pattern << ": " << std::strerror(errno);
-        else
-            path_ = pattern;
+        std::random_device random;
+        for (int tries = 0; tries < 100 && path_.empty(); ++tries) {
+            const std::string path = testing::TempDir() + "plovant-" + name + "-" + std::to_string(random());
+            std::error_code ec;
+            if (std::filesystem::create_directory(path, ec))
+                path_ = path;
+        }
+        EXPECT_FALSE(path_.empty()) << "no folder of its own under " << testing::TempDir();
     }
     ~OwnFolder()
     {
