@@ -21,9 +21,10 @@ want=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 [ -n "$want" ] || { echo "FAIL: $desktop has no StartupWMClass" >&2; exit 1; }
 
 # The game never quits by itself: wait for its window, read it, end it.
-QT_QPA_PLATFORM=xcb "$game" >/dev/null 2>&1 &
+errors=$(mktemp "${TMPDIR:-/tmp}/plovant-class.XXXXXX")
+QT_QPA_PLATFORM=xcb "$game" >/dev/null 2>"$errors" &
 game_pid=$!
-trap 'kill "$game_pid" 2>/dev/null || true' EXIT
+trap 'kill "$game_pid" 2>/dev/null || true; rm -f "$errors"' EXIT
 class=""
 for _ in $(seq 100); do
     for window in $(xwininfo -root -tree | awk '/"PLOVANT"/ { print $1 }'); do
@@ -31,7 +32,7 @@ for _ in $(seq 100); do
         class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
         [ -z "$class" ] || break 2
     done
-    kill -0 "$game_pid" 2>/dev/null || { echo "FAIL: the game quit before showing its window" >&2; exit 1; }
+    kill -0 "$game_pid" 2>/dev/null || { echo "FAIL: the game quit before showing its window: $(cat "$errors")" >&2; exit 1; }
     sleep 0.2
 done
 if [ "$class" != "$want" ]; then

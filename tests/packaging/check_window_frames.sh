@@ -23,7 +23,10 @@ if [ -z "${PLOVANT_INSIDE_XVFB:-}" ]; then
     status=0
     for row in "${rows[@]}"; do
         IFS='|' read -r screen _ _ <<<"$row"
-        PLOVANT_INSIDE_XVFB="$row" xvfb-run -a -s "-screen 0 ${screen}x24" "$BASH" "$0" "$@" || status=1
+        # Without -noreset the server resets whenever its last client leaves,
+        # and a client connecting meanwhile is refused: here the first
+        # watcher can come just as a short-lived xprop leaves.
+        PLOVANT_INSIDE_XVFB="$row" xvfb-run -a -s "-screen 0 ${screen}x24 -noreset" "$BASH" "$0" "$@" || status=1
     done
     exit $status
 fi
@@ -50,7 +53,7 @@ fail() {
 }
 next_line() {
     read -r -t "${1:-30}" -u 3 line || return 1
-    [ "$line" != "game quit" ] || fail "the game quit before showing its window"
+    [ "$line" != "game quit" ] || fail "the game quit before showing its window: $(cat "$work/game.err")"
     if [[ $line == "game pid "* ]]; then game_pid=${line#game pid }; fi
 }
 # Up to the first line of the next event; with ATOM, of the next change of
@@ -70,10 +73,12 @@ next_event() {
 # set again, as xev may not have chosen its events yet.
 listen() {
     local target=("${@:1:$#-1}") events=${!#}
-    stdbuf -oL xev "${target[@]}" -event property $events >&3 2>/dev/null &
-    watchers+=($!)
+    stdbuf -oL xev "${target[@]}" -event property $events >&3 2>"$work/xev.err" &
+    local xev_pid=$!
+    watchers+=($xev_pid)
     local try
     for try in $(seq 150); do
+        kill -0 "$xev_pid" 2>/dev/null || fail "xev could not watch the window: $(cat "$work/xev.err")"
         xprop "${target[@]}" -f _PLOVANT_TEST_WATCHED 32c -set _PLOVANT_TEST_WATCHED "$try"
         while next_line 0.2; do
             [[ $line != *"(_PLOVANT_TEST_WATCHED)"* ]] || return 0
@@ -82,15 +87,18 @@ listen() {
     fail "xev does not watch the window"
 }
 
-# The manager is up once it names itself on the root window.
-listen -root ""
+# The manager is up once it names itself on the root window, which it may
+# have done before xev listens.
 openbox >/dev/null 2>&1 &
 wm_pid=$!
-next_event _NET_SUPPORTING_WM_CHECK
+listen -root ""
+until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; do
+    next_event _NET_SUPPORTING_WM_CHECK
+done
 
 # The game's window is the manager's once it is in the client list.
 {
-    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$game" >/dev/null 2>&1 &
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$game" >/dev/null 2>"$work/game.err" &
     echo "game pid $!" >&3
     wait $! || true
     echo "game quit" >&3
