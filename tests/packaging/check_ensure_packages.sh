@@ -46,7 +46,12 @@ exec env -i PATH="$PATH" CALLS="$CALLS" SUDO_RAN=1 "$@"
 STUB
         esac
     done
-    chmod +x "$bin"/*
+    # The stand-ins only: chmod would follow the links to the system's own
+    # tools, which a user may not change.
+    local file
+    for file in "$bin"/*; do
+        [ -L "$file" ] || chmod +x "$file"
+    done
 }
 
 failures=0
