@@ -97,7 +97,53 @@ std::string systemReason(int error)
     return std::generic_category().message(error);
 }
 
+std::string writeFailureText(const WriteFailure& failure)
+{
+    switch (failure.kind) {
+    case WriteFailure::Kind::System:
+        break;
+    case WriteFailure::Kind::Folder:
+        return "it is a folder";
+    case WriteFailure::Kind::Device:
+        return "it is a device or socket, not a file";
+    case WriteFailure::Kind::NoReader:
+        return "no program reads the pipe";
+    case WriteFailure::Kind::NoFreeName:
+        return "cannot find a free name for a new file in its folder";
+    case WriteFailure::Kind::InUseElsewhere:
+        return "it is open in another program, and Windows replaces no file in use: close it and try again";
+    }
+    return systemReason(failure.systemError);
+}
+
 std::unique_ptr<OutputFile> OutputFile::open(const std::string& path, std::string& error)
+{
+    WriteFailure failure;
+    std::unique_ptr<OutputFile> file = open(path, failure);
+    if (!file)
+        error = writeFailureText(failure);
+    return file;
+}
+
+bool OutputFile::finish(std::string& error)
+{
+    WriteFailure failure;
+    if (finish(failure))
+        return true;
+    error = writeFailureText(failure);
+    return false;
+}
+
+bool OutputFile::commit(std::string& error)
+{
+    WriteFailure failure;
+    if (commit(failure))
+        return true;
+    error = writeFailureText(failure);
+    return false;
+}
+
+std::unique_ptr<OutputFile> OutputFile::open(const std::string& path, WriteFailure& error)
 {
     std::unique_ptr<OutputFile> file(new OutputFile);
     file->path_ = path;
@@ -105,18 +151,18 @@ std::unique_ptr<OutputFile> OutputFile::open(const std::string& path, std::strin
     std::error_code ec;
     const fs::file_status status = fs::status(given, ec); // through links
     if (fs::is_directory(status)) {
-        error = "it is a folder";
+        error = {WriteFailure::Kind::Folder};
         return nullptr;
     }
     if (fs::exists(status) && !fs::is_regular_file(status)) {
         if (fs::is_block_file(status) || fs::is_socket(status)) {
-            error = "it is a device or socket, not a file";
+            error = {WriteFailure::Kind::Device};
             return nullptr;
         }
         int reason = 0;
         file->file_ = openInPlace(path, reason);
         if (file->file_ == nullptr) {
-            error = reason == ENXIO ? "no program reads the pipe" : systemReason(reason);
+            error = reason == ENXIO ? WriteFailure{WriteFailure::Kind::NoReader} : WriteFailure{WriteFailure::Kind::System, reason};
             return nullptr;
         }
         return file;
@@ -134,12 +180,12 @@ std::unique_ptr<OutputFile> OutputFile::open(const std::string& path, std::strin
     // it in place would be refused, and so is this.
 #ifndef _WIN32
     if (fs::exists(status) && ::access(target.c_str(), W_OK) != 0) {
-        error = systemReason(errno);
+        error = {WriteFailure::Kind::System, errno};
         return nullptr;
     }
 #else
     if (fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none) {
-        error = systemReason(EACCES);
+        error = {WriteFailure::Kind::System, EACCES};
         return nullptr;
     }
 #endif
@@ -157,7 +203,7 @@ std::unique_ptr<OutputFile> OutputFile::open(const std::string& path, std::strin
         if (created == nullptr) {
             if (errno == EEXIST)
                 continue;
-            error = systemReason(errno);
+            error = {WriteFailure::Kind::System, errno};
             return nullptr;
         }
         file->file_ = created;
@@ -178,7 +224,7 @@ std::unique_ptr<OutputFile> OutputFile::open(const std::string& path, std::strin
 #endif
         return file;
     }
-    error = "cannot find a free name for a new file in its folder";
+    error = {WriteFailure::Kind::NoFreeName};
     return nullptr;
 }
 
@@ -210,7 +256,7 @@ bool OutputFile::write(std::string_view bytes)
     return true;
 }
 
-bool OutputFile::finish(std::string& error)
+bool OutputFile::finish(WriteFailure& error)
 {
     if (!finished_) {
         finished_ = true;
@@ -232,13 +278,13 @@ bool OutputFile::finish(std::string& error)
         }
     }
     if (error_ != 0) {
-        error = systemReason(error_);
+        error = {WriteFailure::Kind::System, error_};
         return false;
     }
     return true;
 }
 
-bool OutputFile::commit(std::string& error)
+bool OutputFile::commit(WriteFailure& error)
 {
     if (!finish(error))
         return false;
@@ -246,10 +292,11 @@ bool OutputFile::commit(std::string& error)
         std::error_code ec;
         fs::rename(temp_, target_, ec);
         if (ec) {
-            error = ec.message();
+            // The system's code as an errno: the same number on POSIX.
+            error = {WriteFailure::Kind::System, ec.default_error_condition().value()};
 #ifdef _WIN32
             if (inUseElsewhere(target_))
-                error = "it is open in another program, and Windows replaces no file in use: close it and try again";
+                error = {WriteFailure::Kind::InUseElsewhere};
 #endif
             return false;
         }

@@ -9,6 +9,17 @@
 
 namespace plovant {
 
+// Why a file could not be written, as facts: the system's errno, or what
+// the writer found itself before asking the system.
+struct WriteFailure {
+    enum class Kind { System, Folder, Device, NoReader, NoFreeName, InUseElsewhere };
+    Kind kind = Kind::System;
+    int systemError = 0; // errno, for System
+};
+
+// The failure in English words, without the name: "No space left on device".
+std::string writeFailureText(const WriteFailure& failure);
+
 // A file that is written whole or not at all. The bytes go to a new file in
 // the target's folder, which commit() renames over the target, so an
 // existing file is either replaced by the complete new one or left as it
@@ -25,6 +36,7 @@ class OutputFile {
 public:
     // Creates the new file for `path`. Nothing is written to `path` itself
     // until commit(). On failure `error` says why (without the name).
+    static std::unique_ptr<OutputFile> open(const std::string& path, WriteFailure& failure);
     static std::unique_ptr<OutputFile> open(const std::string& path, std::string& error);
 
     OutputFile(const OutputFile&) = delete;
@@ -36,9 +48,11 @@ public:
     bool write(std::string_view bytes);
     // Writes out and closes the new file, so that every write's failure is
     // known before any of several files is put in place.
+    bool finish(WriteFailure& failure);
     bool finish(std::string& error);
     // Finishes if need be and renames the new file over the target. On
     // failure the target is untouched and `error` says why (without the name).
+    bool commit(WriteFailure& failure);
     bool commit(std::string& error);
     // The name as given, for messages.
     const std::string& path() const { return path_; }
