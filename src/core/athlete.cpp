@@ -20,12 +20,8 @@ void createAthlete(Athlete& athlete, RandomSource& random)
 {
     athlete = Athlete{};
     random.seedFromClock();
-    athlete.kickPower = 2000 + random.R(2000);
-    athlete.strokePower = 2000 + random.R(2000);
-    athlete.stamina = 5000 + random.R(2000);
-    athlete.turnSkill = 500 + random.R(2000);
-    athlete.diveSkill = 500 + random.R(2000);
-    athlete.formSkill = 500 + random.R(2000);
+    for (const StartDraw& draw : kStartDraws)
+        athlete.*draw.value = draw.base + random.R(draw.spread);
     athlete.speed = athlete.kickPower + athlete.strokePower;
     athlete.technique = athlete.turnSkill + athlete.diveSkill + athlete.formSkill;
     refreshBars(athlete);

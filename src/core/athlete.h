@@ -65,6 +65,21 @@ class RandomSource;
 inline constexpr const char* kWelcomeMessage = "練習メニューを選んで日程進行してください。メニューは複数選べます。";
 inline constexpr const char* kHintMessage = "カーソルをメニューの上に移動するとヒントが出ます。";
 
+// A hidden attribute's start, drawn in this order: base + R(spread).
+struct StartDraw {
+    std::int32_t Athlete::*value;
+    std::int32_t base;
+    std::int32_t spread;
+};
+inline constexpr std::array<StartDraw, 6> kStartDraws{{
+    {&Athlete::kickPower, 2000, 2000},
+    {&Athlete::strokePower, 2000, 2000},
+    {&Athlete::stamina, 5000, 2000},
+    {&Athlete::turnSkill, 500, 2000},
+    {&Athlete::diveSkill, 500, 2000},
+    {&Athlete::formSkill, 500, 2000},
+}};
+
 // Draws a fresh athlete into a default record.
 void createAthlete(Athlete& athlete, RandomSource& random);
 

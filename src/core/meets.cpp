@@ -34,6 +34,11 @@ const std::array<std::string, kMeetKindCount>& announcements()
 }
 } // namespace
 
+const std::string& meetAnnouncement(MeetKind kind)
+{
+    return announcements()[static_cast<int>(kind)];
+}
+
 const Meet& meetOf(MeetKind kind)
 {
     return kMeets[static_cast<int>(kind)];
@@ -65,7 +70,7 @@ Announcement announceNextMeet(Athlete& athlete)
 {
     const Announcement made = announcementOn(athlete.year, athlete.month, athlete.day, athlete.nationalTeam);
     if (made.meet != nullptr)
-        athlete.mes1 = made.ahead ? announcements()[static_cast<int>(made.meet->kind)] : made.meet->noMeetText;
+        athlete.mes1 = made.ahead ? meetAnnouncement(made.meet->kind) : made.meet->noMeetText;
     return made;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace plovant {
 
@@ -72,6 +73,9 @@ static_assert([] {
 }(), "kMeets is in the order of MeetKind");
 
 const Meet& meetOf(MeetKind kind);
+
+// Message line 1 while `kind` is ahead in its month: "次の大会は7月20日 ...".
+const std::string& meetAnnouncement(MeetKind kind);
 
 // The row of a meet for a year, if the meet is held that year.
 const MeetYear* meetYear(const Meet& meet, std::int32_t year);
