@@ -82,6 +82,50 @@
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>ファイルの大きさの上限を超えました</source>
+        <translation>The file is larger than allowed</translation>
+    </message>
+    <message>
+        <source>ディスクの読み書きに失敗しました</source>
+        <translation>The disk could not be read or written</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます</source>
+        <translation>The name is too long</translation>
+    </message>
+    <message>
+        <source>その名前はフォルダです</source>
+        <translation>That name is a folder</translation>
+    </message>
+    <message>
+        <source>ファイルがありません</source>
+        <translation>The file does not exist</translation>
+    </message>
+    <message>
+        <source>ファイルを読む権限がありません</source>
+        <translation>You have no permission to read the file</translation>
+    </message>
+    <message>
+        <source>その名前はファイルではなく装置です</source>
+        <translation>That name is a device, not a file</translation>
+    </message>
+    <message>
+        <source>パイプを読むプログラムがありません</source>
+        <translation>No program reads the pipe</translation>
+    </message>
+    <message>
+        <source>フォルダに新しいファイルを作れませんでした</source>
+        <translation>No new file could be made in the folder</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムが開いています。閉じてからもう一度試してください</source>
+        <translation>Another program has it open: close it and try again</translation>
+    </message>
+    <message>
+        <source>システムのエラー %1</source>
+        <translation>System error %1</translation>
+    </message>
 </context>
 <context>
     <name>GrowthChart</name>
@@ -353,6 +397,245 @@
     <message>
         <source>10年12月30日 1位 優勝</source>
         <translation>12/30 of year 10 place 1, won</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalReason</name>
+    <message>
+        <source>フォルダはキャリアのファイルではありません</source>
+        <translation>A folder is not a career file</translation>
+    </message>
+    <message>
+        <source>ふつうのファイルではありません（パイプか装置です）</source>
+        <translation>Not a regular file (a pipe or a device)</translation>
+    </message>
+    <message>
+        <source>キャリアのファイルにしては大きすぎます（%1 バイトまで）</source>
+        <translation>Too large for a career file (%1 bytes at most)</translation>
+    </message>
+    <message>
+        <source>ファイルが空です</source>
+        <translation>The file is empty</translation>
+    </message>
+    <message>
+        <source>UTF-8 の文字ではありません（%1 バイト目）</source>
+        <translation>Not UTF-8 text (byte %1)</translation>
+    </message>
+    <message>
+        <source>キャリアのファイルではありません: 入れ子が深すぎます（%1 段まで）</source>
+        <translation>Not a career file: nested too deep (%1 levels at most)</translation>
+    </message>
+    <message>
+        <source>キャリアのファイルではありません: 項目が多すぎます（%1 個まで）</source>
+        <translation>Not a career file: too many fields (%1 at most)</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で切れています</source>
+        <translation>The file is cut short</translation>
+    </message>
+    <message>
+        <source>JSON として読めません（%1 バイト目）</source>
+        <translation>Not valid JSON (byte %1)</translation>
+    </message>
+    <message>
+        <source>キャリアのあとに余分なものがあります（%1 バイト目）</source>
+        <translation>Something follows the career (byte %1)</translation>
+    </message>
+    <message>
+        <source>PLOVANT のキャリアのファイルではありません</source>
+        <translation>Not a PLOVANT career file</translation>
+    </message>
+    <message>
+        <source>形式の版が整数ではありません</source>
+        <translation>The format version is not a whole number</translation>
+    </message>
+    <message>
+        <source>形式の版 %1 は新しい PLOVANT のものです（この PLOVANT が読むのは版 %2 まで）</source>
+        <translation>Format version %1 is from a newer PLOVANT (this one reads up to version %2)</translation>
+    </message>
+    <message>
+        <source>形式の版 %1 はありません</source>
+        <translation>Format version %1 does not exist</translation>
+    </message>
+    <message>
+        <source>ファイルを読めませんでした</source>
+        <translation>The file could not be read</translation>
+    </message>
+    <message>
+        <source>キャリアのファイルではありません</source>
+        <translation>Not a career file</translation>
+    </message>
+    <message>
+        <source>%1: %2 は大きすぎて扱えません</source>
+        <translation>%1: %2 is too large to hold</translation>
+    </message>
+    <message>
+        <source>%1 バイト目の数が大きすぎて扱えません</source>
+        <translation>The number at byte %1 is too large to hold</translation>
+    </message>
+    <message>
+        <source>%1 が二度あります</source>
+        <translation>%1 is given twice</translation>
+    </message>
+    <message>
+        <source>%1 がオブジェクトではありません</source>
+        <translation>%1 is not an object</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>The file</translation>
+    </message>
+    <message>
+        <source>%1 がありません</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <source>%1 はキャリアのファイルの項目ではありません</source>
+        <translation>%1 is not a field of a career file</translation>
+    </message>
+    <message>
+        <source>%1 が整数ではありません</source>
+        <translation>%1 is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 が true でも false でもありません</source>
+        <translation>%1 is not true or false</translation>
+    </message>
+    <message>
+        <source>%1 が文字列ではありません</source>
+        <translation>%1 is not a text</translation>
+    </message>
+    <message>
+        <source>%1 が配列ではありません</source>
+        <translation>%1 is not a list</translation>
+    </message>
+    <message>
+        <source>%1 が長すぎます（%2 バイトまで）</source>
+        <translation>%1 is too long (%2 bytes at most)</translation>
+    </message>
+    <message>
+        <source>%1 に制御文字があります</source>
+        <translation>%1 holds a control character</translation>
+    </message>
+    <message>
+        <source>%1 の数が %2 個です（%3 個のはずです）</source>
+        <translation>%1 has %2 entries, not %3</translation>
+    </message>
+    <message>
+        <source>%1 の数が %2 個です（%3 から %4 個のはずです）</source>
+        <translation>%1 has %2 entries, not %3 to %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 は 32 ビットに収まりません</source>
+        <translation>%1: %2 does not fit in 32 bits</translation>
+    </message>
+    <message>
+        <source>%1: %2 は下限の %3 を下回っています</source>
+        <translation>%1: %2 is below %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 は上限の %3 を超えています</source>
+        <translation>%1: %2 is above %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 はキャリアの終わり（%3）より後です</source>
+        <translation>%1: %2 comes after the career ends (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 はどの大会の最後のレーンでもありません</source>
+        <translation>%1: %2 is not the last lane of any meet</translation>
+    </message>
+    <message>
+        <source>%1: %2 はどの大会のレースの長さでもありません</source>
+        <translation>%1: %2 is not the length of any meet&apos;s race</translation>
+    </message>
+    <message>
+        <source>%1: %2 はどの大会の強さでもありません</source>
+        <translation>%1: %2 is not the strength of any meet</translation>
+    </message>
+    <message>
+        <source>%1 は大会の名前ではありません</source>
+        <translation>%1 is not the name of a meet</translation>
+    </message>
+    <message>
+        <source>%1 がキャリアの終わりのあとも true です</source>
+        <translation>%1 is true after the career&apos;s end</translation>
+    </message>
+    <message>
+        <source>%1 がキャリアの終わりの前に false です</source>
+        <translation>%1 is false before the career&apos;s end</translation>
+    </message>
+    <message>
+        <source>%1: 記録が最初の日（1/1/1）からでなく %2 から始まっています</source>
+        <translation>%1: the history starts on %2, not on the first day, 1/1/1</translation>
+    </message>
+    <message>
+        <source>%1: %2 は %3 の次の日ではありません</source>
+        <translation>%1: %2 does not follow %3 day by day</translation>
+    </message>
+    <message>
+        <source>%1 が %2 で終わっています（記録の日付は %3）</source>
+        <translation>%1 ends on %2, not on the record&apos;s date %3</translation>
+    </message>
+    <message>
+        <source>%1 は大会ではありません（%2）</source>
+        <translation>%1 is not a meet (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2は %3 年目には開かれません</source>
+        <translation>%1: %2 is not held in year %3</translation>
+    </message>
+    <message>
+        <source>%1: 大会が開かれた順に並んでいません</source>
+        <translation>%1: the meets are not in the order they are held</translation>
+    </message>
+    <message>
+        <source>%1: 大会が記録の日付より後です</source>
+        <translation>%1: the meet comes after the record&apos;s date</translation>
+    </message>
+    <message>
+        <source>%1: 優勝 %2 回ですが、大会は %3 回です</source>
+        <translation>%1: %2 wins, but only %3 meets held</translation>
+    </message>
+    <message>
+        <source>%1 が 0 から 4294967295 の整数ではありません</source>
+        <translation>%1 is not a whole number from 0 to 4294967295</translation>
+    </message>
+    <message>
+        <source>%1 が std::mt19937 の状態ではありません</source>
+        <translation>%1 is not the state of a std::mt19937 generator</translation>
+    </message>
+    <message>
+        <source>%1 が %2 と違います（大会はどちらも同じにします）</source>
+        <translation>%1 disagrees with %2 (a meet sets both alike)</translation>
+    </message>
+    <message>
+        <source>%1: %2 は 10 年の練習で届く範囲（%3 から %4）の外です</source>
+        <translation>%1: %2 is beyond what ten years of training reach (%3 to %4)</translation>
+    </message>
+    <message>
+        <source>%1 はゲームが書くメッセージではありません</source>
+        <translation>%1 is not a message the game writes</translation>
+    </message>
+    <message>
+        <source>%1: %2 位ですが、大会のレーンは %3 です</source>
+        <translation>%1: place %2 in a meet of %3 lanes</translation>
+    </message>
+    <message>
+        <source>%1: %2 年目の%3がありません</source>
+        <translation>%1: the %3 of year %2 is missing</translation>
+    </message>
+    <message>
+        <source>%1: %2 は %3 から決まる値ではありません</source>
+        <translation>%1: %2 is not what %3 gives</translation>
+    </message>
+    <message>
+        <source>%1 に%2の日 %3 があります（大会は二日かかります）</source>
+        <translation>%1 holds %3, the day of the %2, which the meet takes</translation>
+    </message>
+    <message>
+        <source>%1 が記録の最後の大会と合いません</source>
+        <translation>%1 does not match the last meet of the history</translation>
     </message>
 </context>
 <context>

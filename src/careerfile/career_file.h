@@ -1,6 +1,7 @@
 #pragma once
 
 #include "career.h"
+#include "career_refusal.h"
 #include "day_advance.h"
 
 #include <cstddef>
@@ -49,10 +50,10 @@ struct SavedCareer {
     friend bool operator==(const SavedCareer&, const SavedCareer&) = default;
 };
 
-// Either the career read, or why the bytes are not one, in words.
+// Either the career read, or why the file is not one, as facts.
 struct ReadResult {
     std::optional<SavedCareer> saved;
-    std::string refusal;
+    std::optional<Refusal> refusal; // exactly when there is no career
 };
 
 // The file's bytes for `saved`: UTF-8 JSON, the format name and version
@@ -65,13 +66,13 @@ std::string writeCareer(const SavedCareer& saved);
 // the rules could reach or a refusal.
 ReadResult readCareer(std::string_view bytes);
 
+// Reads the file at `path` (its bytes as the system names it), only if it is
+// a regular file no larger than kMaxFileBytes: a folder, a pipe or a device
+// is refused without a wait. Then as readCareer.
+ReadResult openCareerFile(const std::string& path);
+
 // Whether a generator's text is std::mt19937's: what readCareer asks of
 // SimulatorState's generators.
 bool isGeneratorText(std::string_view text);
-
-// The bytes of the file at `path`, read only if it is a regular file no
-// larger than kMaxFileBytes: a folder, a pipe or a device is refused without
-// a wait. On failure `error` says why (without the name).
-std::optional<std::string> readFileBytes(const std::string& path, std::string& error);
 
 } // namespace plovant::careerfile

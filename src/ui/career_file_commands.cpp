@@ -2,6 +2,9 @@
 
 #include "career_file.h"
 #include "career_session.h"
+#include "failure_reason.h"
+#include "output_file.h"
+#include "refusal_reason.h"
 
 #include <QFile>
 #include <QCoreApplication>
@@ -9,8 +12,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -86,15 +89,9 @@ bool CareerFileCommands::openFile(const QString& path)
 {
     const QString title = QCoreApplication::translate("CareerFileCommands", "開く");
     const QString text = QCoreApplication::translate("CareerFileCommands", "「%1」を開けませんでした。今のキャリアはそのままです。").arg(shownName(path));
-    std::string error;
-    const std::optional<std::string> bytes = plovant::careerfile::readFileBytes(QFile::encodeName(path).toStdString(), error);
-    if (!bytes) {
-        complaint_(window_, title, text, QString::fromStdString(error));
-        return false;
-    }
-    const plovant::careerfile::ReadResult read = plovant::careerfile::readCareer(*bytes);
+    const plovant::careerfile::ReadResult read = plovant::careerfile::openCareerFile(QFile::encodeName(path).toStdString());
     if (!read.saved) {
-        complaint_(window_, title, text, QString::fromStdString(read.refusal));
+        complaint_(window_, title, text, refusalReason(*read.refusal));
         return false;
     }
     // A file of plovant-sim's keeps its generators too; the game seeds from
@@ -106,20 +103,17 @@ bool CareerFileCommands::openFile(const QString& path)
 bool CareerFileCommands::saveTo(const QString& path)
 {
     const plovant::careerfile::SavedCareer saved{session_.career(), session_.boxes(), std::nullopt};
-    const std::string bytes = plovant::careerfile::writeCareer(saved);
     // Written to a new file beside the target and renamed over it only when
     // complete: a full disk or a vanished folder leaves the old file whole.
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    written = written && file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
-    const QString reason = file.errorString();
-    if (!written)
-        file.cancelWriting();
-    written = written && file.commit();
-    if (!written) {
+    plovant::WriteFailure failure;
+    const std::unique_ptr<plovant::OutputFile> file = plovant::OutputFile::open(QFile::encodeName(path).toStdString(), failure);
+    // A failed write is kept by the file, and its commit gives it.
+    if (file != nullptr)
+        file->write(plovant::careerfile::writeCareer(saved));
+    if (file == nullptr || !file->commit(failure)) {
         complaint_(window_, QCoreApplication::translate("CareerFileCommands", "保存"),
                    QCoreApplication::translate("CareerFileCommands", "「%1」に保存できませんでした。前からあるファイルはそのままです。").arg(shownName(path)),
-                   file.error() != QFileDevice::NoError ? file.errorString() : reason);
+                   writeFailureReason(failure));
         return false;
     }
     session_.markSaved(QFileInfo(path).absoluteFilePath());

@@ -14,3 +14,17 @@ QString japaneseReason(int systemError, const QString& systemText);
 // The same for a file that failed: the cause is found from its error and the
 // words Qt gave it, in English or, with Qt's translations, in Japanese.
 QString japaneseReason(QFileDevice::FileError error, const QString& systemText);
+
+namespace plovant {
+struct WriteFailure;
+}
+
+// Why a file could not be written, in the game's language and nothing else:
+// the usual causes in words, then the system's name for its error (ENOSPC),
+// which a search finds in any language; never the C library's words, which
+// follow the desktop's language rather than the game's.
+QString writeFailureReason(const plovant::WriteFailure& failure);
+// Why a file could not be read, from the system's errno, in the same way.
+QString readFailureReason(int systemError);
+// The system's name for an errno, "ENOSPC", or "errno 123" for one not named.
+QString systemErrorName(int systemError);

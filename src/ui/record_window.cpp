@@ -6,9 +6,11 @@
 #include "game_font.h"
 #include "growth_chart.h"
 #include "meets.h"
+#include "output_file.h"
 #include "shown_messages.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -18,12 +20,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cerrno>
+#include <memory>
+#include <string_view>
 #include <optional>
 
 namespace {
@@ -153,16 +155,6 @@ QTableWidgetItem* cell(const QString& text)
     return item;
 }
 
-// Why a file could not be written: the usual causes in Japanese, then the
-// words of the file's own error or, where Qt kept none, of the system's.
-QString fileFailureReason(const QFileDevice& file)
-{
-    if (file.error() != QFileDevice::NoError)
-        return japaneseReason(file.error(), file.errorString());
-    const int systemError = errno;
-    return japaneseReason(systemError, qt_error_string(systemError));
-}
-
 } // namespace
 
 QString growthChartTitle(const plovant::CareerHistory& history)
@@ -178,24 +170,15 @@ QString saveGrowthChart(const plovant::CareerHistory& history, const QString& ti
     const QByteArray bytes = svg ? plovant::growthChartSvg(history, title) : plovant::growthChartPng(history, title);
     if (bytes.isEmpty())
         return RecordWindow::tr("グラフを描けませんでした。");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fileFailureReason(file);
-    // A write cut short (a disk that fills) reports nothing itself; the write
-    // of the rest then fails with the system's reason.
-    for (qint64 written = 0; written < bytes.size();) {
-        errno = 0;
-        const qint64 now = file.write(bytes.constData() + written, bytes.size() - written);
-        if (now <= 0) {
-            const QString why = fileFailureReason(file);
-            file.cancelWriting();
-            return why;
-        }
-        written += now;
-    }
-    errno = 0;
-    if (!file.commit())
-        return fileFailureReason(file);
+    // Written to a new file beside the target and renamed over it only when
+    // complete; a failed write (a disk that fills) is kept by the file, and
+    // its commit gives it.
+    plovant::WriteFailure failure;
+    const std::unique_ptr<plovant::OutputFile> file = plovant::OutputFile::open(QFile::encodeName(path).toStdString(), failure);
+    if (file != nullptr)
+        file->write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (file == nullptr || !file->commit(failure))
+        return writeFailureReason(failure);
     return {};
 }
 

@@ -82,7 +82,9 @@ TEST_P(RefusedFile, IsRefusedWithItsReasonInWords)
     const RefusalCase& row = GetParam();
     const ReadResult result = readCareer(row.bytes());
     EXPECT_FALSE(result.saved.has_value());
-    EXPECT_NE(result.refusal.find(row.reason), std::string::npos) << "refusal: " << result.refusal;
+    ASSERT_TRUE(result.refusal.has_value());
+    const std::string words = refusalText(*result.refusal);
+    EXPECT_NE(words.find(row.reason), std::string::npos) << "refusal: " << words;
 }
 
 std::string nested(std::size_t depth)
@@ -137,7 +139,7 @@ const RefusalCase kRefusals[] = {
     {"below_32_bits", [] { return edited([](Json& j) { j["race"]["lanes"]["laneSpeed"][3] = -2147483649LL; }); },
      "race.lanes.laneSpeed[3]: -2147483649 is outside 32 bits"},
     {"beyond_64_bits", [] { return edited([](Json& j) { j["race"]["bestProgress"] = 1e30; }); },
-     "race.bestProgress is not a whole number"},
+     "race.bestProgress: 1e+30 is too large to hold"},
     {"month_13", [] { return edited([](Json& j) { j["athlete"]["month"] = 13; }); }, "athlete.month: 13 is above 12"},
     {"after_the_end",
      [] {
@@ -213,8 +215,10 @@ TEST_P(RefusedPath, IsRefusedWithoutWaiting)
                                          ("career_file_" + std::string(GetParam().name) + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    std::string error;
-    EXPECT_FALSE(readFileBytes(GetParam().make(folder), error).has_value());
+    const ReadResult result = openCareerFile(GetParam().make(folder));
+    EXPECT_FALSE(result.saved.has_value());
+    ASSERT_TRUE(result.refusal.has_value());
+    const std::string error = refusalText(*result.refusal);
     EXPECT_NE(error.find(GetParam().reason), std::string::npos) << "error: " << error;
     std::filesystem::remove_all(folder);
 }
@@ -264,7 +268,7 @@ TEST_P(SavedAndOpened, GoesOnAsTheUninterruptedCareer)
     const std::string bytes = writeCareer(saved);
 
     const ReadResult opened = readCareer(bytes);
-    ASSERT_TRUE(opened.saved.has_value()) << opened.refusal;
+    ASSERT_TRUE(opened.saved.has_value()) << refusalText(*opened.refusal);
     EXPECT_EQ(*opened.saved, saved);
     // The same career always writes the same bytes.
     EXPECT_EQ(writeCareer(*opened.saved), bytes);

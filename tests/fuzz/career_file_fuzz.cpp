@@ -14,6 +14,7 @@ namespace {
 
 using plovant::careerfile::readCareer;
 using plovant::careerfile::ReadResult;
+using plovant::careerfile::refusalText;
 using plovant::careerfile::writeCareer;
 using plovant::fuzz::require;
 using plovant::fuzz::requireOneLineOfWords;
@@ -25,14 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const ReadResult result = readCareer(bytes);
     if (!result.saved) {
-        requireOneLineOfWords(result.refusal);
+        require(result.refusal.has_value(), "neither a career nor a refusal");
+        requireOneLineOfWords(refusalText(*result.refusal));
         return 0;
     }
-    require(result.refusal.empty(), "a career accepted with a refusal", result.refusal);
+    require(!result.refusal, "a career accepted with a refusal", refusalText(*result.refusal));
 
     const std::string written = writeCareer(*result.saved);
     const ReadResult reread = readCareer(written);
-    require(reread.saved.has_value(), "a career written back is refused", reread.refusal);
+    require(reread.saved.has_value(), "a career written back is refused",
+            reread.refusal ? refusalText(*reread.refusal) : std::string());
     require(*reread.saved == *result.saved, "a career written back reads as another career");
     require(writeCareer(*reread.saved) == written, "the same career written twice gives other bytes");
     return 0;

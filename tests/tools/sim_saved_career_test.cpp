@@ -86,7 +86,7 @@ TEST(SavedCareer, GameFileGoesOnWithTheSeedGiven)
     const std::string simFile = folder.path("for_game.plovant");
     ASSERT_EQ(runSimWith({"--seed", "2", "--train", "4", "--save-at", "5/2/3", simFile}).status, 0);
     careerfile::ReadResult read = careerfile::readCareer(readWholeFile(simFile));
-    ASSERT_TRUE(read.saved.has_value()) << read.refusal;
+    ASSERT_TRUE(read.saved.has_value()) << careerfile::refusalText(*read.refusal);
     read.saved->simulator.reset();
     const std::string gameFile = folder.path("game.plovant");
     writeWholeFile(gameFile, careerfile::writeCareer(*read.saved));

@@ -357,7 +357,8 @@ void CareerFileTest::refusedFileChangesNothing()
     QCOMPARE(game.questions.size(), 2);
     QCOMPARE(game.complaints.size(), 1);
     QVERIFY2(game.complaints[0].contains(QStringLiteral("「broken.plovant」を開けませんでした")), qPrintable(game.complaints[0]));
-    QVERIFY2(game.complaints[0].contains(QStringLiteral("version 2 is newer")), qPrintable(game.complaints[0]));
+    // The reason in the game's language, never the reader's English.
+    QVERIFY2(game.complaints[0].contains(QStringLiteral("形式の版 2 は新しい PLOVANT のもの")), qPrintable(game.complaints[0]));
     QVERIFY(game.form().session().career() == career);
     compareShown(game.shown(), before);
     QVERIFY(game.session().filePath().isEmpty());

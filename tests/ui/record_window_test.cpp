@@ -388,7 +388,9 @@ void RecordWindowTest::aWriteCutShortSaysWhy()
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
 
-    QCOMPARE(why, qt_error_string(EFBIG));
+    // The game's own words and the system's name for the error, whatever
+    // language the C library speaks.
+    QCOMPARE(why, QStringLiteral("ファイルの大きさの上限を超えました（EFBIG）"));
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
 }

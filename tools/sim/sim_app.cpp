@@ -7,6 +7,7 @@
 #include "plovant_version.h"
 #include "random_source.h"
 #include "shown_text.h"
+#include "sim_inputs.h"
 #include "sim_options.h"
 #include "trace_writer.h"
 
@@ -200,14 +201,16 @@ std::string versionText()
 int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool errIsTerminal,
            const ThreadStarter& startThread)
 {
-    const ParsedOptions parsed = parseOptions(args, clockSeed());
+    ParsedOptions parsed = parseOptions(args, clockSeed());
     if (!parsed.options)
         return badInput(err, parsed.error);
-    const SimOptions& options = *parsed.options;
-    if (options.help)
+    if (parsed.options->help)
         return writeStandardOutput(out, err, helpText());
-    if (options.version)
+    if (parsed.options->version)
         return writeStandardOutput(out, err, versionText());
+    if (const auto error = readInputFiles(*parsed.options))
+        return badInput(err, *error);
+    const SimOptions& options = *parsed.options;
     if (!options.chartPath.empty() && !chartsCanBeDrawn())
         return badInput(err, "--chart needs the Qt build of plovant-sim; this one was built without Qt");
 

@@ -1,12 +1,10 @@
 #include "sim_options.h"
 
-#include "input_file.h"
 #include "shown_text.h"
 
 #include <algorithm>
 #include <limits>
 #include <map>
-#include <sstream>
 
 namespace plovant::sim {
 
@@ -158,32 +156,6 @@ std::optional<std::string> checkSavedCareerOptions(const SimOptions& options)
         return "--from goes on with one career; it cannot be used with --careers above 1";
     if (options.careers > 1 && options.saveAt)
         return "--save-at saves one career; it cannot be used with --careers above 1";
-    return std::nullopt;
-}
-
-// Reads and checks the --from file. A file of plovant-sim's own holds its
-// generator, seeded from its seed: another --seed would not be that run.
-std::optional<std::string> readFromFile(SimOptions& options)
-{
-    if (options.fromPath.empty())
-        return std::nullopt;
-    const std::string name = "--from " + shownText(options.fromPath) + ": ";
-    std::string why;
-    const std::optional<std::string> bytes = careerfile::readFileBytes(options.fromPath, why);
-    if (!bytes)
-        return name + why;
-    careerfile::ReadResult read = careerfile::readCareer(*bytes);
-    if (!read.saved)
-        return name + read.refusal;
-    if (const auto& simulator = read.saved->simulator) {
-        if (options.seedGiven && options.seed != simulator->seed)
-            return name + "the file goes on from seed " + std::to_string(simulator->seed) + ", not from --seed " +
-                   std::to_string(options.seed);
-        options.seed = simulator->seed;
-    }
-    if (options.saveAt && read.saved->career.over())
-        return "--save-at: the career in " + shownText(options.fromPath) + " is over: no day is left to save after";
-    options.from = std::move(read.saved);
     return std::nullopt;
 }
 
@@ -414,19 +386,6 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, std::uint32_t c
     if (options.careers > 1 && !options.chartPath.empty())
         return failure("--chart draws one career; it cannot be used with --careers above 1");
 
-    if (options.planKind == PlanKind::Dated) {
-        std::string why;
-        const std::optional<std::string> bytes = readInputFile(options.planFile, kMaxPlanBytes, why);
-        if (!bytes)
-            return failure("--plan " + shownText(options.planFile) + ": " + why);
-        std::istringstream in(*bytes);
-        auto lines = parsePlan(in, why);
-        if (!lines)
-            return failure("--plan " + shownText(options.planFile) + ": " + why);
-        options.planLines = std::move(*lines);
-    }
-    if (const auto error = readFromFile(options))
-        return failure(*error);
     return ParsedOptions{options, {}};
 }
 

@@ -33,8 +33,8 @@ struct SimOptions {
     bool seedGiven = false;
     PlanKind planKind = PlanKind::Fixed;
     TrainingSelection fixedBoxes{};
-    std::vector<PlanLine> planLines;
     std::string planFile;
+    std::vector<PlanLine> planLines; // the plan file's, once readInputFiles has read it
     std::uint32_t careers = 1;
     // Threads for --careers; 0: one for each CPU the process may run on.
     std::uint32_t jobs = 0;
@@ -43,7 +43,7 @@ struct SimOptions {
     std::string chartPath;
     ChartFormat chartFormat = ChartFormat::Png;
 
-    // A career file to go on from (--from), read and checked with the options.
+    // A career file to go on from (--from), and the career readInputFiles read from it.
     std::string fromPath;
     std::optional<careerfile::SavedCareer> from;
     // A career file of the state once the calendar reaches a date (--save-at).
@@ -61,9 +61,9 @@ struct ParsedOptions {
     std::string error;
 };
 
-// Reads the command line (without the program name) and any plan file it
-// names, so that nothing is run before everything has been checked.
-// `clockSeed` is the seed used when --seed is not given.
+// Reads the command line (without the program name): the arguments only,
+// no file (readInputFiles reads those). `clockSeed` is the seed used when
+// --seed is not given.
 ParsedOptions parseOptions(const std::vector<std::string>& args, std::uint32_t clockSeed);
 
 // "2,3,6" or "-"; on failure `error` says why.

@@ -1,0 +1,565 @@
+#include "career_file_read.h"
+
+#include "career_file_fields.h"
+#include "career_file_names.h"
+#include "career_reach.h"
+#include "json_shape.h"
+#include "refused.h"
+
+#include "calendar.h"
+#include "meets.h"
+#include "season_end.h"
+#include "shown_text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace plovant::careerfile {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Enough of a key that is not the format's to recognise it in a message.
+constexpr std::size_t kMaxKeyShown = 40;
+// Far longer than any message of the game, short enough to keep a line a line.
+constexpr std::size_t kMaxTextBytes = 1024;
+// A whole number beyond this is held by no integer the parser has.
+constexpr double kBeyond64Bits = 9223372036854775808.0;
+
+constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+
+// A key from the file, fit for a one-line message: its hidden characters
+// escaped and a long one cut short at a character's end.
+std::string shownKey(const std::string& key)
+{
+    if (key.size() <= kMaxKeyShown)
+        return shownText(key);
+    std::size_t end = 0;
+    while (end < key.size()) {
+        const std::size_t length = std::max<std::size_t>(utf8CharacterLength(key, end), 1);
+        if (end + length > kMaxKeyShown)
+            break;
+        end += length;
+    }
+    return shownText(std::string_view(key).substr(0, end)) + "...";
+}
+
+std::string joined(const std::string& where, std::string_view key)
+{
+    return where.empty() ? std::string(key) : where + "." + std::string(key);
+}
+
+std::string entry(const std::string& where, std::size_t index)
+{
+    return where + "[" + std::to_string(index) + "]";
+}
+
+// One number read as a whole number of 32 bits within [min, max].
+std::int32_t integerValue(const Json& value, const std::string& name, std::int32_t min, std::int32_t max)
+{
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (!std::isfinite(number) || (std::fabs(number) >= kBeyond64Bits && std::floor(number) == number))
+            refuse(Fault(RefusalKind::NumberTooLarge, name).value(value.dump()));
+    }
+    if (!value.is_number_integer())
+        refuse(Fault(RefusalKind::NotWholeNumber, name));
+    std::int64_t number = 0;
+    if (value.is_number_unsigned()) {
+        const auto unsignedNumber = value.get<std::uint64_t>();
+        if (unsignedNumber > static_cast<std::uint64_t>(kInt32Max))
+            refuse(Fault(RefusalKind::Outside32Bits, name).value(value.dump()));
+        number = static_cast<std::int64_t>(unsignedNumber);
+    } else {
+        number = value.get<std::int64_t>();
+    }
+    if (number < kInt32Min || number > kInt32Max)
+        refuse(Fault(RefusalKind::Outside32Bits, name).value(value.dump()));
+    if (number < min)
+        refuse(Fault(RefusalKind::BelowMinimum, name).value(value.dump()).low(min));
+    if (number > max)
+        refuse(Fault(RefusalKind::AboveMaximum, name).value(value.dump()).high(max));
+    return static_cast<std::int32_t>(number);
+}
+
+// The fields of one object, taken one at a time; whatever is left over at
+// the end is a field the format does not have.
+class Fields {
+public:
+    Fields(const Json& object, std::string where) : object_(object), where_(std::move(where))
+    {
+        if (!object_.is_object())
+            refuse(Fault(RefusalKind::NotAnObject, where_));
+    }
+
+    std::string nameOf(std::string_view key) const { return joined(where_, key); }
+
+    bool has(const char* key) const { return object_.contains(key); }
+
+    const Json& take(const char* key)
+    {
+        const auto found = object_.find(key);
+        if (found == object_.end())
+            refuse(Fault(RefusalKind::Missing, nameOf(key)));
+        taken_.push_back(key);
+        return *found;
+    }
+
+    std::int32_t integer(const char* key, std::int32_t min = kInt32Min, std::int32_t max = kInt32Max)
+    {
+        return integerValue(take(key), nameOf(key), min, max);
+    }
+
+    bool boolean(const char* key)
+    {
+        const Json& value = take(key);
+        if (!value.is_boolean())
+            refuse(Fault(RefusalKind::NotTrueOrFalse, nameOf(key)));
+        return value.get<bool>();
+    }
+
+    std::string text(const char* key)
+    {
+        const Json& value = take(key);
+        if (!value.is_string())
+            refuse(Fault(RefusalKind::NotText, nameOf(key)));
+        const std::string& text = value.get_ref<const std::string&>();
+        if (text.size() > kMaxTextBytes)
+            refuse(Fault(RefusalKind::TextTooLong, nameOf(key)).high(kMaxTextBytes));
+        if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
+            refuse(Fault(RefusalKind::ControlCharacter, nameOf(key)));
+        return text;
+    }
+
+    const Json& array(const char* key, std::size_t minSize, std::size_t maxSize)
+    {
+        const Json& value = take(key);
+        if (!value.is_array())
+            refuse(Fault(RefusalKind::NotAList, nameOf(key)));
+        if (value.size() < minSize || value.size() > maxSize)
+            refuse(Fault(RefusalKind::WrongEntryCount, nameOf(key)).number(static_cast<std::int64_t>(value.size())).low(static_cast<std::int64_t>(minSize)).high(static_cast<std::int64_t>(maxSize)));
+        return value;
+    }
+
+    // Each key is taken once and the file gives none twice, so fewer keys
+    // taken than the object has means a key the format does not have.
+    void noneLeft() const
+    {
+        if (taken_.size() == object_.size())
+            return;
+        for (const auto& item : object_.items()) {
+            if (std::find(taken_.begin(), taken_.end(), item.key()) == taken_.end())
+                refuse(Fault(RefusalKind::NotAField, nameOf(shownKey(item.key()))));
+        }
+    }
+
+private:
+    const Json& object_;
+    std::string where_;
+    std::vector<std::string_view> taken_;
+};
+
+// A flag is 0 or 1, as the game keeps it.
+template <std::size_t N>
+void readFlags(Fields& fields, const char* key, std::array<std::int32_t, N>& flags)
+{
+    const Json& array = fields.array(key, N, N);
+    for (std::size_t i = 0; i < N; ++i)
+        flags[i] = integerValue(array[i], entry(fields.nameOf(key), i), 0, 1);
+}
+
+// A date the calendar has: 1/1/1 to the end of the career.
+CalendarDay readDate(Fields& fields)
+{
+    CalendarDay date;
+    date.year = fields.integer("year", 1, kLastYear);
+    date.month = fields.integer("month", 1, kMonthsPerYear);
+    date.day = fields.integer("day", 1, kDaysPerMonth);
+    if (kCareerEnd < date)
+        refuse(Fault(RefusalKind::AfterTheEnd, fields.nameOf("year")).number(date.dayNumber()));
+    return date;
+}
+
+std::int32_t readLastLane(Fields& fields)
+{
+    const std::int32_t lanes = fields.integer("lastLane");
+    if (!isMeetLastLane(lanes))
+        refuse(Fault(RefusalKind::NotAMeetsLastLane, fields.nameOf("lastLane")).number(lanes));
+    return lanes;
+}
+
+std::int32_t readRaceLength(Fields& fields)
+{
+    const std::int32_t length = fields.integer("raceLength");
+    if (!isMeetRaceLength(length))
+        refuse(Fault(RefusalKind::NotAMeetsRaceLength, fields.nameOf("raceLength")).number(length));
+    return length;
+}
+
+std::string readMeetName(Fields& fields)
+{
+    std::string name = fields.text("meetName");
+    if (!isMeetName(name))
+        refuse(Fault(RefusalKind::NotAMeetsName, fields.nameOf("meetName")));
+    return name;
+}
+
+std::string readMessage(Fields& fields, const char* key, bool lineOne)
+{
+    std::string text = fields.text(key);
+    refuseUnwrittenMessage(text, lineOne, fields.nameOf(key));
+    return text;
+}
+
+void readStats(Fields& fields, Athlete& a)
+{
+    for (const StatName& stat : kAthleteStats) {
+        a.*stat.value = fields.integer(stat.key, stat.min, kStatLimit);
+        refuseStatOutOfReach(a.*stat.value, reachOf(stat.value), fields.nameOf(stat.key));
+    }
+    refuseShownStatsNotTheSums(a);
+}
+
+void readLastMeet(Fields& fields, Athlete& a)
+{
+    a.meetName = readMeetName(fields);
+    a.rivalBase = fields.integer("rivalBase");
+    if (!isMeetRivalBase(a.rivalBase))
+        refuse(Fault(RefusalKind::NotAMeetsStrength, fields.nameOf("rivalBase")).number(a.rivalBase));
+    a.raceLength = readRaceLength(fields);
+    a.lastLane = readLastLane(fields);
+}
+
+Athlete readAthlete(const Json& json)
+{
+    Fields fields(json, "athlete");
+    Athlete a;
+    const CalendarDay date = readDate(fields);
+    a.year = date.year;
+    a.month = date.month;
+    a.day = date.day;
+    readStats(fields, a);
+    Fields bars(fields.take("bars"), fields.nameOf("bars"));
+    for (const BarName& bar : kBars)
+        a.bars.*bar.position = bars.integer(bar.key);
+    bars.noneLeft();
+    a.mes1 = readMessage(fields, "mes1", true);
+    a.mes2 = readMessage(fields, "mes2", false);
+    readLastMeet(fields, a);
+    readFlags(fields, "menuFlags", a.menuFlags);
+    a.wins = fields.integer("wins", 0, kMaxWins);
+    a.nationalTeam = fields.integer("nationalTeam", 0, 1);
+    a.menuEnabled = fields.boolean("menuEnabled");
+    // The season end switches the command off on the day the career ends, and only then.
+    if (a.menuEnabled != (date < kCareerEnd))
+        refuse(Fault(a.menuEnabled ? RefusalKind::MenuOnAfterTheEnd : RefusalKind::MenuOffBeforeTheEnd, fields.nameOf("menuEnabled")));
+    fields.noneLeft();
+    return a;
+}
+
+RaceState readRace(const Json& json)
+{
+    Fields fields(json, "race");
+    RaceState race;
+    Fields lanes(fields.take("lanes"), fields.nameOf("lanes"));
+    for (const LaneColumnName& name : kLaneColumns) {
+        const Json& column = lanes.array(name.key, kLaneCount, kLaneCount);
+        for (std::size_t lane = 0; lane < kLaneCount; ++lane)
+            (race.lanes.*name.column)[lane] = integerValue(column[lane], entry(lanes.nameOf(name.key), lane), kInt32Min, kInt32Max);
+    }
+    lanes.noneLeft();
+    race.raceLength = readRaceLength(fields);
+    race.athleteTired = fields.integer("athleteTired", 0, kStatLimit);
+    race.staminaPercent = fields.integer("staminaPercent");
+    race.lastLane = readLastLane(fields);
+    race.meetName = readMeetName(fields);
+    race.rank = fields.integer("rank", 0, race.lastLane + 1);
+    race.finished = fields.boolean("finished");
+    race.ticks = fields.integer("ticks", 0);
+    race.bestProgress = fields.integer("bestProgress");
+    race.ticksWithoutProgress = fields.integer("ticksWithoutProgress", 0, race.ticks);
+    race.rescued = fields.boolean("rescued");
+    fields.noneLeft();
+    return race;
+}
+
+const Meet* meetKeyed(const std::string& key)
+{
+    for (const MeetKey& named : kMeetKeys) {
+        if (key == named.key)
+            return &meetOf(named.kind);
+    }
+    return nullptr;
+}
+
+// One row of the days: the date and the four shown stats.
+HistoryDay readDay(const Json& json, const std::string& where)
+{
+    Fields row(json, where);
+    const CalendarDay date = readDate(row);
+    HistoryDay day;
+    day.dayNumber = date.dayNumber();
+    const std::pair<const char*, std::int32_t HistoryDay::*> stats[] = {
+        {"speed", &HistoryDay::speed}, {"stamina", &HistoryDay::stamina},
+        {"technique", &HistoryDay::technique}, {"tired", &HistoryDay::tired}};
+    std::int32_t Athlete::*const athleteStats[] = {&Athlete::speed, &Athlete::stamina, &Athlete::technique, &Athlete::tired};
+    for (std::size_t i = 0; i < std::size(stats); ++i) {
+        const auto [key, value] = stats[i];
+        day.*value = row.integer(key, key == std::string_view("tired") ? 0 : -kStatLimit, kStatLimit);
+        refuseStatOutOfReach(day.*value, reachOf(athleteStats[i]), row.nameOf(key));
+    }
+    row.noneLeft();
+    return day;
+}
+
+// Every use of the menu command moves the calendar on by a day, or by two
+// on a meet's day: the history starts on the first day and rises so. The
+// days passed over are kept, to be matched with the meets.
+void readDays(Fields& fields, const Athlete& athlete, CareerHistory& history, std::vector<SkippedDay>& skipped)
+{
+    const Json& days = fields.array("days", 1, CareerHistory::kMaxDays);
+    const std::string where = fields.nameOf("days");
+    std::int32_t previous = -1;
+    Athlete shown;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const HistoryDay day = readDay(days[i], entry(where, i));
+        const std::int32_t number = day.dayNumber;
+        const std::string field = entry(where, i) + ".year";
+        if (previous < 0 && number != 0)
+            refuse(Fault(RefusalKind::HistoryNotFromTheStart, field).number(number));
+        if (previous >= 0 && (number <= previous || number > previous + 2))
+            refuse(Fault(RefusalKind::HistoryOutOfOrder, field).number(number).low(previous));
+        if (previous >= 0 && number == previous + 2)
+            skipped.push_back({i, previous + 1});
+        previous = number;
+        const CalendarDay date = calendarDayOf(number);
+        shown.year = date.year;
+        shown.month = date.month;
+        shown.day = date.day;
+        shown.speed = day.speed;
+        shown.stamina = day.stamina;
+        shown.technique = day.technique;
+        shown.tired = day.tired;
+        history.addDay(shown);
+    }
+    if (previous != dateOf(athlete).dayNumber())
+        refuse(Fault(RefusalKind::HistoryShortOfTheDate, where).number(previous).high(dateOf(athlete).dayNumber()));
+}
+
+void readMeets(Fields& fields, const Athlete& athlete, CareerHistory& history)
+{
+    const Json& meets = fields.array("meets", 0, CareerHistory::kMaxMeets);
+    std::int32_t previousMeet = -1;
+    for (std::size_t i = 0; i < meets.size(); ++i) {
+        Fields row(meets[i], entry(fields.nameOf("meets"), i));
+        const Json& name = row.take("meet");
+        const Meet* meet = name.is_string() ? meetKeyed(name.get_ref<const std::string&>()) : nullptr;
+        if (meet == nullptr)
+            refuse(Fault(RefusalKind::NotAMeet, row.nameOf("meet")));
+        const std::int32_t year = row.integer("year", 1, kLastYear);
+        if (meetYear(*meet, year) == nullptr)
+            refuse(Fault(RefusalKind::MeetNotHeldThatYear, row.nameOf("year")).number(year).meet(static_cast<int>(meet->kind)));
+        const std::int32_t place = row.integer("place", 1);
+        if (place > meet->lastLane + 1)
+            refuse(Fault(RefusalKind::PlaceBeyondTheLanes, row.nameOf("place")).number(place).high(meet->lastLane + 1));
+        row.noneLeft();
+        const std::int32_t held = dayNumberOf(year, meet->month, meet->day);
+        if (held <= previousMeet)
+            refuse(Fault(RefusalKind::MeetsOutOfOrder, row.nameOf("year")));
+        if (held >= dateOf(athlete).dayNumber())
+            refuse(Fault(RefusalKind::MeetAfterTheDate, row.nameOf("year")));
+        previousMeet = held;
+        history.addMeet(*meet, year, place);
+    }
+}
+
+CareerHistory readHistory(const Json& json, const Athlete& athlete)
+{
+    Fields fields(json, "history");
+    CareerHistory history;
+    std::vector<SkippedDay> skipped;
+    readDays(fields, athlete, history, skipped);
+    readMeets(fields, athlete, history);
+    fields.noneLeft();
+    const auto held = static_cast<std::int32_t>(history.meets().size());
+    if (athlete.wins > held)
+        refuse(Fault(RefusalKind::MoreWinsThanMeets, "athlete.wins").number(athlete.wins).high(held));
+    refuseMeetsNotAsHeld(history, skipped, athlete);
+    return history;
+}
+
+std::uint32_t readSeed(Fields& fields)
+{
+    const Json& seed = fields.take("seed");
+    if (!seed.is_number_unsigned() || seed.get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max())
+        refuse(Fault(RefusalKind::NotASeed, fields.nameOf("seed")));
+    return static_cast<std::uint32_t>(seed.get<std::uint64_t>());
+}
+
+std::string readGenerator(Fields& fields, const char* key)
+{
+    const Json& value = fields.take(key);
+    if (!value.is_string() || !isGeneratorText(value.get_ref<const std::string&>()))
+        refuse(Fault(RefusalKind::NotAGenerator, fields.nameOf(key)));
+    return value.get<std::string>();
+}
+
+std::optional<SimulatorState> readSimulator(Fields& file, std::size_t meets)
+{
+    if (!file.has("simulator"))
+        return std::nullopt;
+    Fields fields(file.take("simulator"), "simulator");
+    SimulatorState state;
+    state.seed = readSeed(fields);
+    state.gameGenerator = readGenerator(fields, "gameGenerator");
+    if (fields.has("planGenerator"))
+        state.planGenerator = readGenerator(fields, "planGenerator");
+    const Json& races = fields.array("races", meets, meets);
+    for (std::size_t i = 0; i < races.size(); ++i) {
+        Fields row(races[i], entry(fields.nameOf("races"), i));
+        SimulatorRace race;
+        race.ticks = row.integer("ticks", 1);
+        race.rescued = row.boolean("rescued");
+        row.noneLeft();
+        state.races.push_back(race);
+    }
+    fields.noneLeft();
+    return state;
+}
+
+// The keys of the objects open at a point of the parse, to find a key given
+// twice: which of two values would win is nothing a player could see.
+class KeysSeen {
+public:
+    void open(bool isList) { frames_.push_back({{}, {}, isList, 0}); }
+    void close()
+    {
+        frames_.pop_back();
+        counted();
+    }
+    void counted()
+    {
+        if (!frames_.empty() && frames_.back().isList)
+            ++frames_.back().entries;
+    }
+    void key(const std::string& key)
+    {
+        Frame& top = frames_.back();
+        if (std::find(top.keys.begin(), top.keys.end(), key) != top.keys.end())
+            refuse(Fault(RefusalKind::DuplicateKey, joined(where(), shownKey(key))));
+        top.keys.push_back(key);
+        top.lastKey = key;
+    }
+
+private:
+    struct Frame {
+        std::vector<std::string> keys;
+        std::string lastKey;
+        bool isList;
+        std::size_t entries;
+    };
+
+    // "history.days[3]": the names of the open objects and lists.
+    std::string where() const
+    {
+        std::string path;
+        for (std::size_t i = 0; i + 1 < frames_.size(); ++i)
+            path = frames_[i].isList ? entry(path, frames_[i].entries) : joined(path, frames_[i].lastKey);
+        return path;
+    }
+
+    std::vector<Frame> frames_;
+};
+
+Json parsed(std::string_view bytes)
+{
+    KeysSeen seen;
+    const Json::parser_callback_t watch = [&seen](int, Json::parse_event_t event, Json& value) {
+        switch (event) {
+        case Json::parse_event_t::object_start:
+        case Json::parse_event_t::array_start:
+            seen.open(event == Json::parse_event_t::array_start);
+            break;
+        case Json::parse_event_t::object_end:
+        case Json::parse_event_t::array_end:
+            seen.close();
+            break;
+        case Json::parse_event_t::key:
+            seen.key(value.get_ref<const std::string&>());
+            break;
+        case Json::parse_event_t::value:
+            seen.counted();
+            break;
+        }
+        return true;
+    };
+    try {
+        return Json::parse(bytes.begin(), bytes.end(), watch);
+    } catch (const Json::parse_error& error) {
+        if (error.byte >= bytes.size())
+            refuse(Fault(RefusalKind::EndsEarly));
+        refuse(Fault(RefusalKind::NotJson).number(static_cast<std::int64_t>(error.byte)));
+    } catch (const Json::out_of_range&) {
+        refuse(Fault(RefusalKind::NumberTooLarge));
+    }
+}
+
+Json parsedCareer(std::string_view bytes)
+{
+    if (bytes.empty())
+        refuse(Fault(RefusalKind::Empty));
+    if (bytes.size() > kMaxFileBytes)
+        refuse(Fault(RefusalKind::LargerThanACareer).high(kMaxFileBytes));
+    const std::size_t end = checkShapeOfTheBytes(bytes);
+    Json json = parsed(bytes.substr(0, end));
+    const std::size_t after = bytes.find_first_not_of(" \t\r\n", end);
+    if (after != std::string_view::npos)
+        refuse(Fault(RefusalKind::SomethingFollows).number(static_cast<std::int64_t>(after + 1)));
+    return json;
+}
+
+void readVersion(Fields& file)
+{
+    const Json& version = file.take("version");
+    if (!version.is_number_integer())
+        refuse(Fault(RefusalKind::VersionNotWhole));
+    if (version.is_number_unsigned() && version.get<std::uint64_t>() > static_cast<std::uint64_t>(kFormatVersion))
+        refuse(Fault(RefusalKind::VersionNewer).value(version.dump()).high(kFormatVersion));
+    if (version != kFormatVersion)
+        refuse(Fault(RefusalKind::VersionUnknown).value(version.dump()));
+}
+
+} // namespace
+
+SavedCareer readSavedCareer(std::string_view bytes)
+{
+    const Json json = parsedCareer(bytes);
+    if (!json.is_object() || !json.contains("format") || json["format"] != kFormatName)
+        refuse(Fault(RefusalKind::NotACareerFile));
+    Fields file(json, "");
+    file.take("format");
+    readVersion(file);
+
+    SavedCareer saved;
+    const Athlete athlete = readAthlete(file.take("athlete"));
+    std::array<std::int32_t, kTrainingItemCount> boxes{};
+    readFlags(file, "checkBoxes", boxes);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        saved.checkBoxes[i] = boxes[i] == 1;
+    const RaceState race = readRace(file.take("race"));
+    CareerHistory history = readHistory(file.take("history"), athlete);
+    refuseLastMeetNotAsLeft(history, athlete, race);
+    saved.simulator = readSimulator(file, history.meets().size());
+    file.noneLeft();
+    saved.career = Career(athlete, race, std::move(history));
+    return saved;
+}
+
+} // namespace plovant::careerfile

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace plovant::careerfile {
+
+// The checks made on a file's bytes before the JSON parser sees them (it
+// recurses once a level and searches an object's keys one by one, so a
+// hostile [[[[... or an object of endless keys is stopped here): strict
+// UTF-8, nesting no deeper than the format's, no object wider than its
+// widest, no number beyond what a double holds. Refuses what fails; gives
+// the end of the first value, where anything but blanks is something that
+// follows the career (the size when the value does not end).
+std::size_t checkShapeOfTheBytes(std::string_view bytes);
+
+// The deepest the format nests: the file, the race, its lane table, a column.
+inline constexpr int kMaxDepth = 4;
+// The widest object, the athlete, has 23 fields.
+inline constexpr int kMaxFields = 32;
+
+} // namespace plovant::careerfile
