@@ -1,4 +1,5 @@
 #include "career_file.h"
+#include "career_file_names.h"
 
 #include "career.h"
 #include "headless_race.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -60,11 +62,56 @@ const std::string& validFile()
     return bytes;
 }
 
-std::string edited(const std::function<void(Json&)>& edit)
+// A file of a career played to its end.
+const std::string& endedFile()
 {
-    Json json = Json::parse(validFile());
+    static const std::string bytes = writeCareer(savedAt(3, 4000));
+    return bytes;
+}
+
+std::string edited(const std::function<void(Json&)>& edit, const std::string& file = validFile())
+{
+    Json json = Json::parse(file);
     edit(json);
     return json.dump(2);
+}
+
+// The valid file with the value of its first `key` written as `raw`, for
+// what a JSON library would not write.
+std::string withRawValue(const std::string& key, const std::string& raw)
+{
+    std::string bytes = validFile();
+    const std::size_t start = bytes.find("\"" + key + "\": ") + key.size() + 4;
+    bytes.replace(start, bytes.find_first_of(",\n", start) - start, raw);
+    return bytes;
+}
+
+std::string withTextBefore(const std::string& key, const std::string& text)
+{
+    std::string bytes = validFile();
+    bytes.insert(bytes.find("\"" + key + "\": "), text);
+    return bytes;
+}
+
+std::int32_t firstPlace(const Json& j)
+{
+    return j["history"]["meets"][0]["place"].get<std::int32_t>();
+}
+
+// The day of the first meet kept in the history, where the meet took it.
+std::string withTheMeetsDayKept()
+{
+    return edited([](Json& j) {
+        Json& days = j["history"]["days"];
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            if (days[i]["month"] == 7 && days[i]["day"] == 21) {
+                Json kept = days[i];
+                kept["day"] = 20;
+                days.insert(days.begin() + static_cast<std::ptrdiff_t>(i), kept);
+                return;
+            }
+        }
+    });
 }
 
 struct RefusalCase {
@@ -185,6 +232,64 @@ const RefusalCase kRefusals[] = {
          });
      },
      "simulator.gameGenerator is not the state"},
+    // The file's own shape: each key once, nothing after the career, numbers that fit.
+    {"key_given_twice", [] { return withTextBefore("nationalTeam", "\"wins\": 0,\n    "); }, "athlete.wins is given twice"},
+    {"format_given_twice", [] { return "{\"format\": \"plovant-career\", \"format\": \"x\"}"; }, "format is given twice"},
+    {"one_byte_after_the_career", [] { return validFile() + "x"; }, "something follows the career at byte"},
+    {"a_second_career_after_it", [] { return validFile() + validFile(); }, "something follows the career"},
+    {"number_beyond_a_double", [] { return withRawValue("bestProgress", "1e999"); }, "is too large to hold"},
+    {"number_of_2_to_the_64", [] { return withRawValue("wins", "18446744073709551616"); },
+     "athlete.wins: 1.8446744073709552e+19 is too large to hold"},
+    // The last meet's set-up, kept by the record and the race alike.
+    {"race_lanes_not_the_records", [] { return edited([](Json& j) { j["race"]["lastLane"] = 7; }); },
+     "athlete.lastLane disagrees with race.lastLane"},
+    {"race_meet_not_the_records", [] { return edited([](Json& j) { j["race"]["meetName"] = "日本選手権"; }); },
+     "athlete.meetName disagrees with race.meetName"},
+    {"race_length_not_the_records", [] { return edited([](Json& j) { j["race"]["raceLength"] = 3000000; }); },
+     "athlete.raceLength disagrees with race.raceLength"},
+    {"strength_of_another_year", [] { return edited([](Json& j) { j["athlete"]["rivalBase"] = 4000; }); },
+     "athlete.rivalBase is not as the last meet of the history leaves it"},
+    {"lanes_edited_in_both",
+     [] {
+         return edited([](Json& j) {
+             j["athlete"]["lastLane"] = 4;
+             j["race"]["lastLane"] = 4;
+         });
+     },
+     "athlete.lastLane is not as the last meet"},
+    {"race_rank_not_the_place", [] { return edited([](Json& j) { j["race"]["rank"] = firstPlace(j) == 1 ? 2 : 1; }); },
+     "race.rank is not as the last meet"},
+    // Only what play reaches.
+    {"stat_beyond_ten_years", [] { return edited([](Json& j) { j["athlete"]["kickPower"] = 99000000; }); },
+     "athlete.kickPower: 99000000 is beyond what ten years of training reach"},
+    {"day_stat_beyond_ten_years", [] { return edited([](Json& j) { j["history"]["days"][5]["speed"] = 50000000; }); },
+     "history.days[5].speed: 50000000 is beyond"},
+    {"speed_not_its_sum", [] { return edited([](Json& j) { j["athlete"]["speed"] = j["athlete"]["speed"].get<int>() + 1; }); },
+     "is not what kickPower + strokePower gives"},
+    {"message_of_1000_characters", [] { return edited([](Json& j) { j["athlete"]["mes1"] = std::string(1000, 'a'); }); },
+     "athlete.mes1 is not a message the game writes"},
+    {"message_turned_right_to_left",
+     [] { return edited([](Json& j) { j["athlete"]["mes2"] = j["athlete"]["mes2"].get<std::string>() + "\u202e"; }); },
+     "athlete.mes2 is not a message the game writes"},
+    {"one_day_missing", [] { return edited([](Json& j) { j["history"]["days"].erase(20); }); },
+     "history.days[20].year: 1/1/22 does not follow 1/1/20 day by day"},
+    {"meets_day_kept", [] { return withTheMeetsDayKept(); }, "history.days holds 1/7/20, the day of the"},
+    {"place_beyond_the_lanes", [] { return edited([](Json& j) { j["history"]["meets"][0]["place"] = 5; }); },
+     "history.meets[0].place: place 5 of a meet of 4 lanes"},
+    {"meet_missing",
+     [] {
+         return edited([](Json& j) {
+             j["history"]["meets"].erase(0);
+             j["athlete"]["wins"] = 0;
+         });
+     },
+     "history.meets: the Pekera's swimming meet of year 1 is missing"},
+    {"wins_not_the_places", [] { return edited([](Json& j) { j["athlete"]["wins"] = firstPlace(j) == 1 ? 0 : 1; }); },
+     "athlete.wins: "},
+    {"team_not_the_places", [] { return edited([](Json& j) { j["athlete"]["nationalTeam"] = 1; }); },
+     "athlete.nationalTeam: 1 is not what history.meets gives"},
+    {"menu_on_at_the_end", [] { return edited([](Json& j) { j["athlete"]["menuEnabled"] = true; }, endedFile()); },
+     "athlete.menuEnabled is true after the career's end"},
     {"simulator_races_short",
      [] {
          return edited([](Json& j) {
@@ -284,6 +389,19 @@ TEST_P(SavedAndOpened, GoesOnAsTheUninterruptedCareer)
 // the nationals, the last use before the end, and the end itself.
 INSTANTIATE_TEST_SUITE_P(CareerFile, SavedAndOpened, testing::Values(0, 1, 199, 200, 1300, 3439, 3440, 3441),
                          [](const testing::TestParamInfo<int>& row) { return "after_" + std::to_string(row.param) + "_days"; });
+
+// The meets' keys are the file's own: files already written name them so.
+TEST(CareerFileFormat, NamesTheMeetsByItsOwnKeys)
+{
+    const std::vector<std::pair<MeetKind, std::string>> keys{
+        {MeetKind::Local, "local"},       {MeetKind::National, "national"}, {MeetKind::Olympics, "Olympics"},
+        {MeetKind::World, "world"},       {MeetKind::PanPacific, "Pan-Pacific"}};
+    for (const auto& [kind, key] : keys)
+        EXPECT_EQ(meetKey(kind), key);
+    const Json written = Json::parse(endedFile());
+    for (const Json& meet : written["history"]["meets"])
+        EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [&](const auto& k) { return meet["meet"] == k.second; }));
+}
 
 TEST(CareerFileFormat, StartsWithItsNameAndVersion)
 {
