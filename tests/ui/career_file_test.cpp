@@ -130,6 +130,7 @@ private slots:
     void newCareerAsksAboutUnsavedDays();
     void refusedFileChangesNothing();
     void failedSaveSaysSoAndKeepsTheOldFile();
+    void aFullDiskSaysTheDiskIsFull();
     void commandsWaitWhileARaceIsOpen();
     void aNameWithADotGetsTheExtension_data();
     void aNameWithADotGetsTheExtension();
@@ -386,6 +387,18 @@ void CareerFileTest::failedSaveSaysSoAndKeepsTheOldFile()
     QCOMPARE(game.complaints.size(), writable ? 1 : 2);
     QCOMPARE(game.session().filePath(), path);
     QVERIFY(game.session().unsaved());
+}
+
+// /dev/full takes the file and fails its every write, as a disk that has
+// filled: the reason says so, not that the save was cancelled.
+void CareerFileTest::aFullDiskSaysTheDiskIsFull()
+{
+    Game game(10);
+    game.uses(3);
+    QVERIFY(!game.files().saveTo(QStringLiteral("/dev/full")));
+    QCOMPARE(game.complaints.size(), 1);
+    QVERIFY2(game.complaints[0].endsWith(QStringLiteral(" / ディスクに空きがありません（ENOSPC）")), qPrintable(game.complaints[0]));
+    QVERIFY(game.files().filePath().isEmpty());
 }
 
 // A screen reader can trigger a menu item while the race's modal window is

@@ -118,6 +118,7 @@ private slots:
     void aFailedSaveSaysSoAndLeavesNoFile();
     void aWriteCutShortSaysWhy_data();
     void aWriteCutShortSaysWhy();
+    void aFullDiskSaysTheDiskIsFull();
     void theDialogAsksBeforeANameWithoutItsEndingReplacesAFile_data();
     void theDialogAsksBeforeANameWithoutItsEndingReplacesAFile();
     void theDialogOpensWhereTheLastChartWasSaved();
@@ -393,6 +394,15 @@ void RecordWindowTest::aWriteCutShortSaysWhy()
     QCOMPARE(why, QStringLiteral("ファイルの大きさの上限を超えました（EFBIG）"));
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+}
+
+// /dev/full takes the chart and fails its every write, as a disk that has filled.
+void RecordWindowTest::aFullDiskSaysTheDiskIsFull()
+{
+    Game game;
+    game.uses(30);
+    QCOMPARE(saveGrowthChart(game.form().history(), QStringLiteral("t"), QStringLiteral("/dev/full")),
+             QStringLiteral("ディスクに空きがありません（ENOSPC）"));
 }
 
 void RecordWindowTest::theDialogAsksBeforeANameWithoutItsEndingReplacesAFile_data()
