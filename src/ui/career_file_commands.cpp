@@ -88,7 +88,7 @@ bool CareerFileCommands::saveNamed()
 bool CareerFileCommands::openFile(const QString& path)
 {
     const QString title = QCoreApplication::translate("CareerFileCommands", "開く");
-    const QString text = QCoreApplication::translate("CareerFileCommands", "「%1」を開けませんでした。今のキャリアはそのままです。").arg(shownName(path));
+    const QString text = QCoreApplication::translate("CareerFileCommands", "「%1」を開けませんでした。今のキャリアはそのままです。").arg(shownFileName(path));
     const plovant::careerfile::ReadResult read = plovant::careerfile::openCareerFile(QFile::encodeName(path).toStdString());
     if (!read.saved) {
         complaint_(window_, title, text, refusalReason(*read.refusal));
@@ -112,7 +112,7 @@ bool CareerFileCommands::saveTo(const QString& path)
         file->write(plovant::careerfile::writeCareer(saved));
     if (file == nullptr || !file->commit(failure)) {
         complaint_(window_, QCoreApplication::translate("CareerFileCommands", "保存"),
-                   QCoreApplication::translate("CareerFileCommands", "「%1」に保存できませんでした。前からあるファイルはそのままです。").arg(shownName(path)),
+                   QCoreApplication::translate("CareerFileCommands", "「%1」に保存できませんでした。前からあるファイルはそのままです。").arg(shownFileName(path)),
                    writeFailureReason(failure));
         return false;
     }

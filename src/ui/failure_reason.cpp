@@ -1,8 +1,11 @@
 #include "failure_reason.h"
 
 #include "output_file.h"
+#include "shown_text.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -159,4 +162,9 @@ QString writeFailureReason(const plovant::WriteFailure& failure)
 QString readFailureReason(int systemError)
 {
     return reasonFrom(causeIn(kReadCauses, systemError), systemError);
+}
+
+QString shownFileName(const QString& path)
+{
+    return QString::fromStdString(plovant::shownText(QFile::encodeName(QFileInfo(path).fileName()).toStdString()));
 }

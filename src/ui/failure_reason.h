@@ -28,3 +28,8 @@ QString writeFailureReason(const plovant::WriteFailure& failure);
 QString readFailureReason(int systemError);
 // The system's name for an errno, "ENOSPC", or "errno 123" for one not named.
 QString systemErrorName(int systemError);
+
+// A file's name for a message: its control, invisible and direction
+// characters and bytes that are not UTF-8 escaped, as plovant-sim shows
+// names, so a name cannot hide or turn the words around it.
+QString shownFileName(const QString& path);

@@ -131,6 +131,7 @@ private slots:
     void refusedFileChangesNothing();
     void failedSaveSaysSoAndKeepsTheOldFile();
     void aFullDiskSaysTheDiskIsFull();
+    void aNameIsShownWithItsHiddenCharactersEscaped();
     void commandsWaitWhileARaceIsOpen();
     void aNameWithADotGetsTheExtension_data();
     void aNameWithADotGetsTheExtension();
@@ -399,6 +400,22 @@ void CareerFileTest::aFullDiskSaysTheDiskIsFull()
     QCOMPARE(game.complaints.size(), 1);
     QVERIFY2(game.complaints[0].endsWith(QStringLiteral(" / ディスクに空きがありません（ENOSPC）")), qPrintable(game.complaints[0]));
     QVERIFY(game.files().filePath().isEmpty());
+}
+
+// U+202E would turn the message around; a tab would break its line.
+void CareerFileTest::aNameIsShownWithItsHiddenCharactersEscaped()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("txt.\u202Eexe\t.plovant"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a career");
+    file.close();
+    Game game(10);
+    QVERIFY(!game.files().openFile(path));
+    QCOMPARE(game.complaints.size(), 1);
+    QVERIFY2(game.complaints[0].startsWith(QStringLiteral("「txt.\\xe2\\x80\\xaeexe\\x09.plovant」を開けませんでした")),
+             qPrintable(game.complaints[0]));
 }
 
 // A screen reader can trigger a menu item while the race's modal window is
