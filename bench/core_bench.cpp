@@ -5,6 +5,7 @@
 #include "athlete.h"
 #include "bench_main.h"
 #include "career.h"
+#include "career_file.h"
 #include "headless_race.h"
 #include "lane_table.h"
 #include "meets.h"
@@ -398,6 +399,48 @@ BENCHMARK(BM_CareerAgainstFloor)
     ->Arg(static_cast<int>(Plan::NoBoxes))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// Opening a saved career at its end (ten years of days, some 600 kB) against
+// playing a whole career in the core, in turns; the time is the opening's,
+// the career's and the ratio are counters.
+void BM_OpenEndedCareerFile(benchmark::State& state)
+{
+    constexpr std::uint32_t kSeed = 7;
+    SeededRandomSource random(kSeed);
+    Career career;
+    career.start(random);
+    HeadlessMeetRace race(random);
+    while (!career.over())
+        career.playDay(TrainingSelection{false, true, false, false, true, true, false, false}, race);
+    const std::string bytes = careerfile::writeCareer(careerfile::SavedCareer{career, {}, std::nullopt});
+    std::uint32_t seed = 1;
+    CareerCounts counts;
+    double openSeconds = 0;
+    double careerSeconds = 0;
+    bool careerFirst = false;
+    for (auto _ : state) {
+        const auto runOpen = [&] {
+            const Clock::time_point before = Clock::now();
+            const careerfile::ReadResult read = careerfile::readCareer(bytes);
+            const double seconds = secondsSince(before, Clock::now());
+            benchmark::DoNotOptimize(read.saved.has_value());
+            openSeconds += seconds;
+            return seconds;
+        };
+        const auto runCareer = [&] {
+            const Clock::time_point before = Clock::now();
+            benchmark::DoNotOptimize(playWholeCareer<HeadlessMeetRace>(seed++, Plan::NoBoxes, counts));
+            careerSeconds += secondsSince(before, Clock::now());
+        };
+        state.SetIterationTime(timeInTurns(careerFirst, runOpen, runCareer));
+    }
+    if (!careerfile::readCareer(bytes).saved)
+        state.SkipWithError("the ended career's file is refused");
+    state.counters["file_kB"] = static_cast<double>(bytes.size()) / 1000;
+    state.counters["career_ms"] = careerSeconds / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["ratio"] = openSeconds / careerSeconds;
+}
+BENCHMARK(BM_OpenEndedCareerFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // plovant-sim --careers with its default plan (no box ticked) on one thread
 // and on `threads` threads, in turns, the order swapped every round; each

@@ -2,6 +2,7 @@
 
 #include "career_file_fields.h"
 #include "career_file_names.h"
+#include "career_json.h"
 #include "career_reach.h"
 #include "json_shape.h"
 #include "refused.h"
@@ -10,8 +11,6 @@
 #include "meets.h"
 #include "season_end.h"
 #include "shown_text.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -23,10 +22,6 @@ namespace plovant::careerfile {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-// Enough of a key that is not the format's to recognise it in a message.
-constexpr std::size_t kMaxKeyShown = 40;
 // Far longer than any message of the game, short enough to keep a line a line.
 constexpr std::size_t kMaxTextBytes = 1024;
 // A whole number beyond this is held by no integer the parser has.
@@ -35,30 +30,16 @@ constexpr double kBeyond64Bits = 9223372036854775808.0;
 constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 
-// A key from the file, fit for a one-line message: its hidden characters
-// escaped and a long one cut short at a character's end.
-std::string shownKey(const std::string& key)
+// A whole number within 32 bits and [min, max]; its text is the file's.
+std::int32_t integerWithin(std::int64_t number, const std::string& name, std::int32_t min, std::int32_t max)
 {
-    if (key.size() <= kMaxKeyShown)
-        return shownText(key);
-    std::size_t end = 0;
-    while (end < key.size()) {
-        const std::size_t length = std::max<std::size_t>(utf8CharacterLength(key, end), 1);
-        if (end + length > kMaxKeyShown)
-            break;
-        end += length;
-    }
-    return shownText(std::string_view(key).substr(0, end)) + "...";
-}
-
-std::string joined(const std::string& where, std::string_view key)
-{
-    return where.empty() ? std::string(key) : where + "." + std::string(key);
-}
-
-std::string entry(const std::string& where, std::size_t index)
-{
-    return where + "[" + std::to_string(index) + "]";
+    if (number < kInt32Min || number > kInt32Max)
+        refuse(Fault(RefusalKind::Outside32Bits, name).value(std::to_string(number)));
+    if (number < min)
+        refuse(Fault(RefusalKind::BelowMinimum, name).value(std::to_string(number)).low(min));
+    if (number > max)
+        refuse(Fault(RefusalKind::AboveMaximum, name).value(std::to_string(number)).high(max));
+    return static_cast<std::int32_t>(number);
 }
 
 // One number read as a whole number of 32 bits within [min, max].
@@ -80,13 +61,7 @@ std::int32_t integerValue(const Json& value, const std::string& name, std::int32
     } else {
         number = value.get<std::int64_t>();
     }
-    if (number < kInt32Min || number > kInt32Max)
-        refuse(Fault(RefusalKind::Outside32Bits, name).value(value.dump()));
-    if (number < min)
-        refuse(Fault(RefusalKind::BelowMinimum, name).value(value.dump()).low(min));
-    if (number > max)
-        refuse(Fault(RefusalKind::AboveMaximum, name).value(value.dump()).high(max));
-    return static_cast<std::int32_t>(number);
+    return integerWithin(number, name, min, max);
 }
 
 // The fields of one object, taken one at a time; whatever is left over at
@@ -166,6 +141,32 @@ private:
     std::vector<std::string_view> taken_;
 };
 
+// A day's fields as read straight into a row: each is there once and a
+// whole number, so only the bounds are left to check.
+// Its name is made only for a refusal: a file has some 24,000 of these.
+class DayRowFields {
+public:
+    DayRowFields(const DayRow& row, const std::string& list, std::size_t index) : row_(row), list_(list), index_(index) {}
+
+    std::string nameOf(std::string_view key) const { return joined(entry(list_, index_), key); }
+
+    std::int32_t integer(std::string_view key, std::int32_t min = kInt32Min, std::int32_t max = kInt32Max)
+    {
+        const auto column = std::find(kDayKeys.begin(), kDayKeys.end(), key);
+        const std::int64_t number = row_.values[static_cast<std::size_t>(column - kDayKeys.begin())];
+        if (number >= min && number <= max)
+            return static_cast<std::int32_t>(number);
+        return integerWithin(number, nameOf(key), min, max);
+    }
+
+    void noneLeft() const {}
+
+private:
+    const DayRow& row_;
+    const std::string& list_;
+    std::size_t index_;
+};
+
 // A flag is 0 or 1, as the game keeps it.
 template <std::size_t N>
 void readFlags(Fields& fields, const char* key, std::array<std::int32_t, N>& flags)
@@ -176,7 +177,8 @@ void readFlags(Fields& fields, const char* key, std::array<std::int32_t, N>& fla
 }
 
 // A date the calendar has: 1/1/1 to the end of the career.
-CalendarDay readDate(Fields& fields)
+template <class Row>
+CalendarDay readDate(Row& fields)
 {
     CalendarDay date;
     date.year = fields.integer("year", 1, kLastYear);
@@ -222,7 +224,7 @@ void readStats(Fields& fields, Athlete& a)
 {
     for (const StatName& stat : kAthleteStats) {
         a.*stat.value = fields.integer(stat.key, stat.min, kStatLimit);
-        refuseStatOutOfReach(a.*stat.value, reachOf(stat.value), fields.nameOf(stat.key));
+        refuseStatOutOfReach(a.*stat.value, reachOf(stat.value), [&] { return fields.nameOf(stat.key); });
     }
     refuseShownStatsNotTheSums(a);
 }
@@ -300,9 +302,9 @@ const Meet* meetKeyed(const std::string& key)
 }
 
 // One row of the days: the date and the four shown stats.
-HistoryDay readDay(const Json& json, const std::string& where)
+template <class Row>
+HistoryDay readDay(Row& row)
 {
-    Fields row(json, where);
     const CalendarDay date = readDate(row);
     HistoryDay day;
     day.dayNumber = date.dayNumber();
@@ -313,7 +315,7 @@ HistoryDay readDay(const Json& json, const std::string& where)
     for (std::size_t i = 0; i < std::size(stats); ++i) {
         const auto [key, value] = stats[i];
         day.*value = row.integer(key, key == std::string_view("tired") ? 0 : -kStatLimit, kStatLimit);
-        refuseStatOutOfReach(day.*value, reachOf(athleteStats[i]), row.nameOf(key));
+        refuseStatOutOfReach(day.*value, reachOf(athleteStats[i]), [&] { return row.nameOf(key); });
     }
     row.noneLeft();
     return day;
@@ -322,20 +324,54 @@ HistoryDay readDay(const Json& json, const std::string& where)
 // Every use of the menu command moves the calendar on by a day, or by two
 // on a meet's day: the history starts on the first day and rises so. The
 // days passed over are kept, to be matched with the meets.
-void readDays(Fields& fields, const Athlete& athlete, CareerHistory& history, std::vector<SkippedDay>& skipped)
+// The days as rows where the parse gave them so, else from the tree.
+class Days {
+public:
+    Days(Fields& fields, const std::optional<std::vector<DayRow>>& rows) : rows_(rows)
+    {
+        if (rows_) {
+            fields.take("days");
+            count_ = rows_->size();
+            if (count_ < 1 || count_ > CareerHistory::kMaxDays)
+                refuse(Fault(RefusalKind::WrongEntryCount, fields.nameOf("days"))
+                           .number(static_cast<std::int64_t>(count_)).low(1).high(CareerHistory::kMaxDays));
+        } else {
+            tree_ = &fields.array("days", 1, CareerHistory::kMaxDays);
+            count_ = tree_->size();
+        }
+    }
+    std::size_t size() const { return count_; }
+    HistoryDay day(const std::string& list, std::size_t i) const
+    {
+        if (rows_) {
+            DayRowFields row((*rows_)[i], list, i);
+            return readDay(row);
+        }
+        Fields row((*tree_)[i], entry(list, i));
+        return readDay(row);
+    }
+
+private:
+    const std::optional<std::vector<DayRow>>& rows_;
+    const Json* tree_ = nullptr;
+    std::size_t count_ = 0;
+};
+
+void readDays(Fields& fields, const std::optional<std::vector<DayRow>>& rows, const Athlete& athlete,
+              CareerHistory& history, std::vector<SkippedDay>& skipped)
 {
-    const Json& days = fields.array("days", 1, CareerHistory::kMaxDays);
+    const Days days(fields, rows);
     const std::string where = fields.nameOf("days");
     std::int32_t previous = -1;
     Athlete shown;
     for (std::size_t i = 0; i < days.size(); ++i) {
-        const HistoryDay day = readDay(days[i], entry(where, i));
+        const HistoryDay day = days.day(where, i);
         const std::int32_t number = day.dayNumber;
-        const std::string field = entry(where, i) + ".year";
+        const auto field = [&] { return entry(where, i) + ".year"; };
         if (previous < 0 && number != 0)
-            refuse(Fault(RefusalKind::HistoryNotFromTheStart, field).number(number));
+            refuse(Fault(RefusalKind::HistoryNotFromTheStart, field()).number(number));
         if (previous >= 0 && (number <= previous || number > previous + 2))
-            refuse(Fault(RefusalKind::HistoryOutOfOrder, field).number(number).low(previous));
+            refuse(Fault(RefusalKind::HistoryOutOfOrder, field()).number(number).low(previous));
         if (previous >= 0 && number == previous + 2)
             skipped.push_back({i, previous + 1});
         previous = number;
@@ -380,12 +416,12 @@ void readMeets(Fields& fields, const Athlete& athlete, CareerHistory& history)
     }
 }
 
-CareerHistory readHistory(const Json& json, const Athlete& athlete)
+CareerHistory readHistory(const Json& json, const std::optional<std::vector<DayRow>>& rows, const Athlete& athlete)
 {
     Fields fields(json, "history");
     CareerHistory history;
     std::vector<SkippedDay> skipped;
-    readDays(fields, athlete, history, skipped);
+    readDays(fields, rows, athlete, history, skipped);
     readMeets(fields, athlete, history);
     fields.noneLeft();
     const auto held = static_cast<std::int32_t>(history.meets().size());
@@ -434,97 +470,6 @@ std::optional<SimulatorState> readSimulator(Fields& file, std::size_t meets)
     return state;
 }
 
-// The keys of the objects open at a point of the parse, to find a key given
-// twice: which of two values would win is nothing a player could see.
-class KeysSeen {
-public:
-    void open(bool isList) { frames_.push_back({{}, {}, isList, 0}); }
-    void close()
-    {
-        frames_.pop_back();
-        counted();
-    }
-    void counted()
-    {
-        if (!frames_.empty() && frames_.back().isList)
-            ++frames_.back().entries;
-    }
-    void key(const std::string& key)
-    {
-        Frame& top = frames_.back();
-        if (std::find(top.keys.begin(), top.keys.end(), key) != top.keys.end())
-            refuse(Fault(RefusalKind::DuplicateKey, joined(where(), shownKey(key))));
-        top.keys.push_back(key);
-        top.lastKey = key;
-    }
-
-private:
-    struct Frame {
-        std::vector<std::string> keys;
-        std::string lastKey;
-        bool isList;
-        std::size_t entries;
-    };
-
-    // "history.days[3]": the names of the open objects and lists.
-    std::string where() const
-    {
-        std::string path;
-        for (std::size_t i = 0; i + 1 < frames_.size(); ++i)
-            path = frames_[i].isList ? entry(path, frames_[i].entries) : joined(path, frames_[i].lastKey);
-        return path;
-    }
-
-    std::vector<Frame> frames_;
-};
-
-Json parsed(std::string_view bytes)
-{
-    KeysSeen seen;
-    const Json::parser_callback_t watch = [&seen](int, Json::parse_event_t event, Json& value) {
-        switch (event) {
-        case Json::parse_event_t::object_start:
-        case Json::parse_event_t::array_start:
-            seen.open(event == Json::parse_event_t::array_start);
-            break;
-        case Json::parse_event_t::object_end:
-        case Json::parse_event_t::array_end:
-            seen.close();
-            break;
-        case Json::parse_event_t::key:
-            seen.key(value.get_ref<const std::string&>());
-            break;
-        case Json::parse_event_t::value:
-            seen.counted();
-            break;
-        }
-        return true;
-    };
-    try {
-        return Json::parse(bytes.begin(), bytes.end(), watch);
-    } catch (const Json::parse_error& error) {
-        if (error.byte >= bytes.size())
-            refuse(Fault(RefusalKind::EndsEarly));
-        refuse(Fault(RefusalKind::NotJson).number(static_cast<std::int64_t>(error.byte)));
-    } catch (const Json::out_of_range&) {
-        refuse(Fault(RefusalKind::NumberTooLarge));
-    }
-}
-
-Json parsedCareer(std::string_view bytes)
-{
-    if (bytes.empty())
-        refuse(Fault(RefusalKind::Empty));
-    if (bytes.size() > kMaxFileBytes)
-        refuse(Fault(RefusalKind::LargerThanACareer).high(kMaxFileBytes));
-    const std::size_t end = checkShapeOfTheBytes(bytes);
-    Json json = parsed(bytes.substr(0, end));
-    const std::size_t after = bytes.find_first_not_of(" \t\r\n", end);
-    if (after != std::string_view::npos)
-        refuse(Fault(RefusalKind::SomethingFollows).number(static_cast<std::int64_t>(after + 1)));
-    return json;
-}
-
 void readVersion(Fields& file)
 {
     const Json& version = file.take("version");
@@ -540,7 +485,8 @@ void readVersion(Fields& file)
 
 SavedCareer readSavedCareer(std::string_view bytes)
 {
-    const Json json = parsedCareer(bytes);
+    const ParsedCareer parsed = parseCareerJson(bytes);
+    const Json& json = parsed.json;
     if (!json.is_object() || !json.contains("format") || json["format"] != kFormatName)
         refuse(Fault(RefusalKind::NotACareerFile));
     Fields file(json, "");
@@ -554,7 +500,7 @@ SavedCareer readSavedCareer(std::string_view bytes)
     for (std::size_t i = 0; i < boxes.size(); ++i)
         saved.checkBoxes[i] = boxes[i] == 1;
     const RaceState race = readRace(file.take("race"));
-    CareerHistory history = readHistory(file.take("history"), athlete);
+    CareerHistory history = readHistory(file.take("history"), parsed.days, athlete);
     refuseLastMeetNotAsLeft(history, athlete, race);
     saved.simulator = readSimulator(file, history.meets().size());
     file.noneLeft();

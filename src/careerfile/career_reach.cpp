@@ -97,10 +97,22 @@ std::set<std::string> lineTwoTexts()
 
 StatReach reachOf(std::int32_t Athlete::*stat)
 {
-    if (stat == &Athlete::speed)
-        return sumOf({&Athlete::kickPower, &Athlete::strokePower});
-    if (stat == &Athlete::technique)
-        return sumOf({&Athlete::turnSkill, &Athlete::diveSkill, &Athlete::formSkill});
+    // Asked for every day of a file: worked out once a stat.
+    static const std::array<std::pair<std::int32_t Athlete::*, StatReach>, 9> reaches{{
+        {&Athlete::speed, sumOf({&Athlete::kickPower, &Athlete::strokePower})},
+        {&Athlete::technique, sumOf({&Athlete::turnSkill, &Athlete::diveSkill, &Athlete::formSkill})},
+        {&Athlete::stamina, attributeReach(&Athlete::stamina)},
+        {&Athlete::tired, attributeReach(&Athlete::tired)},
+        {&Athlete::kickPower, attributeReach(&Athlete::kickPower)},
+        {&Athlete::strokePower, attributeReach(&Athlete::strokePower)},
+        {&Athlete::turnSkill, attributeReach(&Athlete::turnSkill)},
+        {&Athlete::diveSkill, attributeReach(&Athlete::diveSkill)},
+        {&Athlete::formSkill, attributeReach(&Athlete::formSkill)},
+    }};
+    for (const auto& [member, reach] : reaches) {
+        if (member == stat)
+            return reach;
+    }
     return attributeReach(stat);
 }
 

@@ -24,6 +24,13 @@ StatReach reachOf(std::int32_t Athlete::*stat);
 
 // Each a refusal where `field` breaks its rule.
 void refuseStatOutOfReach(std::int32_t value, StatReach reach, const std::string& field);
+// The same, the field's name made only for a refusal.
+template <class Name>
+void refuseStatOutOfReach(std::int32_t value, StatReach reach, const Name& field)
+{
+    if (value < reach.low || value > reach.high)
+        refuseStatOutOfReach(value, reach, std::string(field()));
+}
 void refuseUnwrittenMessage(const std::string& text, bool lineOne, const std::string& field);
 // The shown stats are the sums of the hidden ones.
 void refuseShownStatsNotTheSums(const Athlete& athlete);

@@ -4,17 +4,31 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace plovant::careerfile {
 
 namespace {
 
+// Eight bytes at once while they are ASCII, as most of a file is.
+bool allAscii(const char* bytes)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return (word & 0x8080808080808080ULL) == 0;
+}
+
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 std::optional<std::size_t> firstBadUtf8(std::string_view bytes)
 {
     std::size_t i = 0;
     while (i < bytes.size()) {
+        if (i + 8 <= bytes.size() && allAscii(bytes.data() + i)) {
+            i += 8;
+            continue;
+        }
         const auto c = static_cast<unsigned char>(bytes[i]);
         std::size_t length = 0;
         unsigned char low = 0x80;
@@ -74,36 +88,49 @@ std::size_t checkNumber(std::string_view bytes, std::size_t start)
     return end;
 }
 
+// The index after the string whose text starts at `i`.
+std::size_t endOfString(std::string_view bytes, std::size_t i)
+{
+    while (i < bytes.size()) {
+        const char c = bytes[i];
+        if (c == '"')
+            return i + 1;
+        i += c == '\\' ? 2 : 1;
+    }
+    return bytes.size();
+}
+
 // Counts the levels and each object's keys (one colon each) outside strings.
 class Shape {
 public:
-    // Gives the index after the byte looked at.
+    // Gives the index after the byte looked at, or after the string or
+    // number that starts there.
     std::size_t look(std::string_view bytes, std::size_t i)
     {
-        const char c = bytes[i];
-        if (inString_) {
-            if (escaped_)
-                escaped_ = false;
-            else if (c == '\\')
-                escaped_ = true;
-            else if (c == '"')
-                inString_ = false;
-            return i + 1;
-        }
-        if (c == '"') {
-            inString_ = true;
-        } else if (c == '[' || c == '{') {
+        switch (bytes[i]) {
+        case '"':
+            return endOfString(bytes, i + 1);
+        case '[':
+        case '{':
             if (++depth_ > kMaxDepth)
                 refuse(Fault(RefusalKind::NestedTooDeep).high(kMaxDepth));
             fields_[static_cast<std::size_t>(depth_)] = 0;
-        } else if ((c == ']' || c == '}') && depth_ > 0) {
+            break;
+        case ']':
+        case '}':
             // One closing too many is not JSON: the parser says where.
-            if (--depth_ == 0 && end_ == 0)
+            if (depth_ > 0 && --depth_ == 0 && end_ == 0)
                 end_ = i + 1;
-        } else if (c == ':' && depth_ > 0 && ++fields_[static_cast<std::size_t>(depth_)] > kMaxFields) {
-            refuse(Fault(RefusalKind::TooManyFields).high(kMaxFields));
-        } else if ((c >= '0' && c <= '9') || c == '-') {
+            break;
+        case ':':
+            if (depth_ > 0 && ++fields_[static_cast<std::size_t>(depth_)] > kMaxFields)
+                refuse(Fault(RefusalKind::TooManyFields).high(kMaxFields));
+            break;
+        case '-':
+        case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
             return checkNumber(bytes, i);
+        default:
+            break;
         }
         return i + 1;
     }
@@ -113,8 +140,6 @@ public:
 private:
     std::array<int, kMaxDepth + 1> fields_{};
     int depth_ = 0;
-    bool inString_ = false;
-    bool escaped_ = false;
     std::size_t end_ = 0;
 };
 
@@ -122,12 +147,30 @@ private:
 
 std::size_t checkShapeOfTheBytes(std::string_view bytes)
 {
+    // The parser checks UTF-8 as strictly, so a file it reads is UTF-8: only
+    // a file refused is searched, that a bad byte be named as such.
+    try {
+        constexpr std::uint64_t kEightSpaces = 0x2020202020202020ULL;
+        Shape shape;
+        std::size_t i = 0;
+        while (i < bytes.size()) {
+            std::uint64_t word = 0;
+            if (i + 8 <= bytes.size() && (std::memcpy(&word, bytes.data() + i, 8), word == kEightSpaces))
+                i += 8;
+            else
+                i = shape.look(bytes, i);
+        }
+        return shape.end() != 0 ? shape.end() : bytes.size();
+    } catch (const Refused&) {
+        refuseBadUtf8(bytes);
+        throw;
+    }
+}
+
+void refuseBadUtf8(std::string_view bytes)
+{
     if (const auto bad = firstBadUtf8(bytes))
         refuse(Fault(RefusalKind::NotUtf8).number(static_cast<std::int64_t>(*bad + 1)));
-    Shape shape;
-    for (std::size_t i = 0; i < bytes.size();)
-        i = shape.look(bytes, i);
-    return shape.end() != 0 ? shape.end() : bytes.size();
 }
 
 } // namespace plovant::careerfile

@@ -7,12 +7,17 @@ namespace plovant::careerfile {
 
 // The checks made on a file's bytes before the JSON parser sees them (it
 // recurses once a level and searches an object's keys one by one, so a
-// hostile [[[[... or an object of endless keys is stopped here): strict
-// UTF-8, nesting no deeper than the format's, no object wider than its
-// widest, no number beyond what a double holds. Refuses what fails; gives
+// hostile [[[[... or an object of endless keys is stopped here): nesting no
+// deeper than the format's, no object wider than its widest, no number
+// beyond what a double holds. Refuses what fails; gives
 // the end of the first value, where anything but blanks is something that
 // follows the career (the size when the value does not end).
 std::size_t checkShapeOfTheBytes(std::string_view bytes);
+
+// Refuses bytes that are not strict UTF-8, naming the first bad byte. The
+// JSON parser refuses them too, but not in these words: whatever refuses a
+// file asks this first.
+void refuseBadUtf8(std::string_view bytes);
 
 // The deepest the format nests: the file, the race, its lane table, a column.
 inline constexpr int kMaxDepth = 4;

@@ -1,0 +1,291 @@
+#include "career_json.h"
+
+#include "json_shape.h"
+#include "refused.h"
+#include "career_file.h"
+#include "career_history.h"
+#include "shown_text.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace plovant::careerfile {
+
+namespace {
+
+// Enough of a key that is not the format's to recognise it in a message.
+constexpr std::size_t kMaxKeyShown = 40;
+// The parser's code for a number beyond what a double holds.
+constexpr int kNumberOverflow = 406;
+
+class KeysSeen {
+public:
+    void open(bool isList) { frames_.push_back({{}, {}, isList, 0}); }
+    void close()
+    {
+        frames_.pop_back();
+        counted();
+    }
+    void counted()
+    {
+        if (!frames_.empty() && frames_.back().isList)
+            ++frames_.back().entries;
+    }
+    void key(const std::string& key)
+    {
+        Frame& top = frames_.back();
+        if (std::find(top.keys.begin(), top.keys.end(), key) != top.keys.end())
+            refuse(Fault(RefusalKind::DuplicateKey, joined(where(), shownKey(key))));
+        top.keys.push_back(key);
+        top.lastKey = key;
+    }
+
+private:
+    struct Frame {
+        std::vector<std::string> keys;
+        std::string lastKey;
+        bool isList;
+        std::size_t entries;
+    };
+
+    // "history.days[3]": the names of the open objects and lists.
+    std::string where() const
+    {
+        std::string path;
+        for (std::size_t i = 0; i + 1 < frames_.size(); ++i)
+            path = frames_[i].isList ? entry(path, frames_[i].entries) : joined(path, frames_[i].lastKey);
+        return path;
+    }
+
+    std::vector<Frame> frames_;
+};
+
+[[noreturn]] void refuseParseError(const nlohmann::detail::exception& error, std::size_t byte, std::size_t size)
+{
+    if (error.id == kNumberOverflow)
+        refuse(Fault(RefusalKind::NumberTooLarge));
+    if (byte >= size)
+        refuse(Fault(RefusalKind::EndsEarly));
+    refuse(Fault(RefusalKind::NotJson).number(static_cast<std::int64_t>(byte)));
+}
+
+using DomParser = nlohmann::detail::json_sax_dom_parser<Json>;
+
+// The tree of every value but the days, which go straight into rows. Gives
+// up (and the whole file is parsed again into a tree) at the first day that
+// is not seven whole numbers under the day's keys, each once.
+class CareerSax {
+public:
+    CareerSax(Json& root, std::vector<DayRow>& days, std::size_t size) : dom_(root, false), days_(days), size_(size) {}
+
+    bool gaveUp() const { return gaveUp_; }
+
+    bool null() { return dayOpen_ ? giveUp() : value(dom_.null()); }
+    bool boolean(bool b) { return dayOpen_ ? giveUp() : value(dom_.boolean(b)); }
+    bool number_integer(std::int64_t n) { return dayOpen_ ? dayValue(n) : value(dom_.number_integer(n)); }
+    bool number_unsigned(std::uint64_t n)
+    {
+        if (!dayOpen_)
+            return value(dom_.number_unsigned(n));
+        if (n > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return giveUp();
+        return dayValue(static_cast<std::int64_t>(n));
+    }
+    bool number_float(double n, const std::string& text) { return dayOpen_ ? giveUp() : value(dom_.number_float(n, text)); }
+    bool string(std::string& text) { return dayOpen_ ? giveUp() : value(dom_.string(text)); }
+    bool binary(Json::binary_t& bytes) { return value(dom_.binary(bytes)); }
+
+    bool start_object(std::size_t elements)
+    {
+        if (dayOpen_)
+            return giveUp();
+        if (inTheDays()) {
+            row_ = {};
+            seen_ = 0;
+            dayOpen_ = true;
+            return true;
+        }
+        open(false);
+        return dom_.start_object(elements);
+    }
+    bool key(std::string& name)
+    {
+        if (dayOpen_)
+            return dayKey(name);
+        keys_.key(name);
+        open_.back().lastKey = name;
+        return dom_.key(name);
+    }
+    bool end_object() { return dayOpen_ ? endDay() : close(dom_.end_object()); }
+    bool start_array(std::size_t elements)
+    {
+        if (dayOpen_ || inTheDays())
+            return giveUp();
+        open(true);
+        return dom_.start_array(elements);
+    }
+    bool end_array() { return close(dom_.end_array()); }
+    bool parse_error(std::size_t byte, const std::string&, const nlohmann::detail::exception& error)
+    {
+        refuseParseError(error, byte, size_);
+    }
+
+private:
+    struct Open {
+        bool isList;
+        std::string name; // the key it is under, in an object
+        std::string lastKey;
+    };
+
+    // Directly in the list history.days of the file's object.
+    bool inTheDays() const
+    {
+        return open_.size() == 3 && open_[2].isList && open_[2].name == "days" && !open_[1].isList &&
+               open_[1].name == "history" && !open_[0].isList;
+    }
+
+    void open(bool isList)
+    {
+        std::string name = !open_.empty() && !open_.back().isList ? open_.back().lastKey : std::string();
+        open_.push_back({isList, std::move(name), {}});
+        keys_.open(isList);
+    }
+    bool close(bool ok)
+    {
+        open_.pop_back();
+        keys_.close();
+        return ok;
+    }
+    bool value(bool ok)
+    {
+        keys_.counted();
+        return ok;
+    }
+    bool giveUp()
+    {
+        gaveUp_ = true;
+        return false;
+    }
+
+    bool dayKey(const std::string& name)
+    {
+        const auto found = std::find(kDayKeys.begin(), kDayKeys.end(), name);
+        if (found == kDayKeys.end())
+            return giveUp();
+        column_ = static_cast<std::size_t>(found - kDayKeys.begin());
+        if ((seen_ & (1u << column_)) != 0)
+            return giveUp();
+        seen_ |= 1u << column_;
+        return true;
+    }
+    bool dayValue(std::int64_t n)
+    {
+        row_.values[column_] = n;
+        return true;
+    }
+    bool endDay()
+    {
+        if (seen_ != (1u << kDayKeys.size()) - 1)
+            return giveUp();
+        dayOpen_ = false;
+        days_.push_back(row_);
+        keys_.counted();
+        return true;
+    }
+
+    DomParser dom_;
+    KeysSeen keys_;
+    std::vector<Open> open_;
+    std::vector<DayRow>& days_;
+    std::size_t size_;
+    bool gaveUp_ = false;
+    bool dayOpen_ = false;
+    DayRow row_;
+    unsigned seen_ = 0;
+    std::size_t column_ = 0;
+};
+
+// The whole file as a tree, with the callback that finds a key given twice.
+Json parsedAsATree(std::string_view bytes)
+{
+    KeysSeen seen;
+    const Json::parser_callback_t watch = [&seen](int, Json::parse_event_t event, Json& value) {
+        switch (event) {
+        case Json::parse_event_t::object_start:
+        case Json::parse_event_t::array_start:
+            seen.open(event == Json::parse_event_t::array_start);
+            break;
+        case Json::parse_event_t::object_end:
+        case Json::parse_event_t::array_end:
+            seen.close();
+            break;
+        case Json::parse_event_t::key:
+            seen.key(value.get_ref<const std::string&>());
+            break;
+        case Json::parse_event_t::value:
+            seen.counted();
+            break;
+        }
+        return true;
+    };
+    try {
+        return Json::parse(bytes.begin(), bytes.end(), watch);
+    } catch (const Json::parse_error& error) {
+        refuseParseError(error, error.byte, bytes.size());
+    } catch (const Json::out_of_range& error) {
+        refuseParseError(error, 0, bytes.size());
+    }
+}
+
+ParsedCareer parsed(std::string_view bytes)
+{
+    ParsedCareer career;
+    std::vector<DayRow> days;
+    days.reserve(CareerHistory::kMaxDays);
+    CareerSax sax(career.json, days, bytes.size());
+    if (Json::sax_parse(bytes.begin(), bytes.end(), &sax))
+        career.days = std::move(days);
+    else if (sax.gaveUp())
+        career.json = parsedAsATree(bytes);
+    else
+        refuse(Fault(RefusalKind::Unexpected));
+    return career;
+}
+
+} // namespace
+
+std::string shownKey(const std::string& key)
+{
+    if (key.size() <= kMaxKeyShown)
+        return shownText(key);
+    std::size_t end = 0;
+    while (end < key.size()) {
+        const std::size_t length = std::max<std::size_t>(utf8CharacterLength(key, end), 1);
+        if (end + length > kMaxKeyShown)
+            break;
+        end += length;
+    }
+    return shownText(std::string_view(key).substr(0, end)) + "...";
+}
+
+ParsedCareer parseCareerJson(std::string_view bytes)
+{
+    if (bytes.empty())
+        refuse(Fault(RefusalKind::Empty));
+    if (bytes.size() > kMaxFileBytes)
+        refuse(Fault(RefusalKind::LargerThanACareer).high(kMaxFileBytes));
+    const std::size_t end = checkShapeOfTheBytes(bytes);
+    try {
+        ParsedCareer career = parsed(bytes.substr(0, end));
+        const std::size_t after = bytes.find_first_not_of(" \t\r\n", end);
+        if (after != std::string_view::npos)
+            refuse(Fault(RefusalKind::SomethingFollows).number(static_cast<std::int64_t>(after + 1)));
+        return career;
+    } catch (const Refused&) {
+        refuseBadUtf8(bytes);
+        throw;
+    }
+}
+
+} // namespace plovant::careerfile
