@@ -313,7 +313,8 @@ HistoryDay readDay(Row& row)
         {"technique", &HistoryDay::technique}, {"tired", &HistoryDay::tired}};
     std::int32_t Athlete::*const athleteStats[] = {&Athlete::speed, &Athlete::stamina, &Athlete::technique, &Athlete::tired};
     for (std::size_t i = 0; i < std::size(stats); ++i) {
-        const auto [key, value] = stats[i];
+        const char* const key = stats[i].first;
+        std::int32_t HistoryDay::*const value = stats[i].second;
         day.*value = row.integer(key, key == std::string_view("tired") ? 0 : -kStatLimit, kStatLimit);
         refuseStatOutOfReach(day.*value, reachOf(athleteStats[i]), [&] { return row.nameOf(key); });
     }
