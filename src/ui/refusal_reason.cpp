@@ -144,6 +144,21 @@ QString ruleReason(const Refusal& r)
         return QCoreApplication::translate("RefusalReason", "%1: %2 は %3 の次の日ではありません").arg(field(r), dateOf(r.number), dateOf(r.low));
     case RefusalKind::HistoryShortOfTheDate:
         return QCoreApplication::translate("RefusalReason", "%1 が %2 で終わっています（記録の日付は %3）").arg(field(r), dateOf(r.number), dateOf(r.high));
+    case RefusalKind::NotASeed:
+        return QCoreApplication::translate("RefusalReason", "%1 が 0 から 4294967295 の整数ではありません").arg(field(r));
+    case RefusalKind::NotAGenerator:
+        return QCoreApplication::translate("RefusalReason", "%1 が std::mt19937 の状態ではありません").arg(field(r));
+    case RefusalKind::DisagreesWithTheRace:
+        return QCoreApplication::translate("RefusalReason", "%1 が %2 と違います（大会はどちらも同じにします）").arg(field(r), value(r));
+    default:
+        return QString();
+    }
+}
+
+// What the calendar of meets says against the history.
+QString meetReason(const Refusal& r)
+{
+    switch (r.kind) {
     case RefusalKind::NotAMeet: {
         QStringList keys;
         for (const plovant::careerfile::MeetKey& key : plovant::careerfile::kMeetKeys)
@@ -158,12 +173,6 @@ QString ruleReason(const Refusal& r)
         return QCoreApplication::translate("RefusalReason", "%1: 大会が記録の日付より後です").arg(field(r));
     case RefusalKind::MoreWinsThanMeets:
         return QCoreApplication::translate("RefusalReason", "%1: 優勝 %2 回ですが、大会は %3 回です").arg(field(r)).arg(r.number).arg(r.high);
-    case RefusalKind::NotASeed:
-        return QCoreApplication::translate("RefusalReason", "%1 が 0 から 4294967295 の整数ではありません").arg(field(r));
-    case RefusalKind::NotAGenerator:
-        return QCoreApplication::translate("RefusalReason", "%1 が std::mt19937 の状態ではありません").arg(field(r));
-    case RefusalKind::DisagreesWithTheRace:
-        return QCoreApplication::translate("RefusalReason", "%1 が %2 と違います（大会はどちらも同じにします）").arg(field(r), value(r));
     default:
         return QString();
     }
@@ -196,7 +205,7 @@ QString reachReason(const Refusal& r)
 
 QString refusalReason(const Refusal& refusal)
 {
-    for (const auto reason : {shapeReason, ruleReason, reachReason}) {
+    for (const auto reason : {shapeReason, ruleReason, meetReason, reachReason}) {
         const QString text = reason(refusal);
         if (!text.isEmpty())
             return text;
