@@ -79,6 +79,14 @@ class CareerSax {
 public:
     CareerSax(Json& root, std::vector<DayRow>& days, std::size_t size) : dom_(root, false), days_(days), size_(size) {}
 
+    // Bytes taken out of the parsed text at `at` (the days, read apart):
+    // a byte after them is named where the file has it.
+    void cutAt(std::size_t at, std::size_t length)
+    {
+        cutAt_ = at;
+        cut_ = length;
+    }
+
     bool gaveUp() const { return gaveUp_; }
 
     bool null() { return dayOpen_ ? giveUp() : value(dom_.null()); }
@@ -128,7 +136,7 @@ public:
     bool end_array() { return close(dom_.end_array()); }
     bool parse_error(std::size_t byte, const std::string&, const nlohmann::detail::exception& error)
     {
-        refuseParseError(error, byte, size_);
+        refuseParseError(error, byte > cutAt_ ? byte + cut_ : byte, size_);
     }
 
 private:
@@ -199,6 +207,8 @@ private:
     std::vector<Open> open_;
     std::vector<DayRow>& days_;
     std::size_t size_;
+    std::size_t cutAt_ = 0;
+    std::size_t cut_ = 0;
     bool gaveUp_ = false;
     bool dayOpen_ = false;
     DayRow row_;
@@ -253,6 +263,120 @@ ParsedCareer parsed(std::string_view bytes)
     return career;
 }
 
+// Reads the days list's text between its brackets as plain rows, the
+// fastest part of a file to read and most of it: blanks, and objects of the
+// seven day keys, each once, plain and unescaped, with whole numbers of at
+// most eighteen digits. Anything else is left to the parser.
+class DayScanner {
+public:
+    explicit DayScanner(std::string_view text) : text_(text) {}
+
+    std::optional<std::vector<DayRow>> rows()
+    {
+        std::vector<DayRow> rows;
+        rows.reserve(CareerHistory::kMaxDays);
+        skipBlanks();
+        while (at_ < text_.size()) {
+            DayRow row;
+            if (!rows.empty() && !take(','))
+                return std::nullopt;
+            if (!readRow(row))
+                return std::nullopt;
+            rows.push_back(row);
+            skipBlanks();
+        }
+        return rows;
+    }
+
+private:
+    void skipBlanks()
+    {
+        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
+            ++at_;
+    }
+    bool take(char c)
+    {
+        skipBlanks();
+        if (at_ >= text_.size() || text_[at_] != c)
+            return false;
+        ++at_;
+        return true;
+    }
+    bool readRow(DayRow& row)
+    {
+        if (!take('{'))
+            return false;
+        unsigned seen = 0;
+        for (std::size_t field = 0; field < kDayKeys.size(); ++field) {
+            std::size_t column = 0;
+            if ((field > 0 && !take(',')) || !readKey(column) || (seen & (1u << column)) != 0 || !take(':'))
+                return false;
+            seen |= 1u << column;
+            skipBlanks();
+            if (!readNumber(row.values[column]))
+                return false;
+        }
+        return take('}');
+    }
+    bool readKey(std::size_t& column)
+    {
+        if (!take('"'))
+            return false;
+        const std::size_t close = text_.find('"', at_);
+        if (close == std::string_view::npos)
+            return false;
+        const auto found = std::find(kDayKeys.begin(), kDayKeys.end(), text_.substr(at_, close - at_));
+        if (found == kDayKeys.end())
+            return false;
+        column = static_cast<std::size_t>(found - kDayKeys.begin());
+        at_ = close + 1;
+        return true;
+    }
+    bool readNumber(std::int64_t& value)
+    {
+        constexpr std::size_t kMostDigits = 18;
+        const bool negative = at_ < text_.size() && text_[at_] == '-';
+        const std::size_t start = at_ + (negative ? 1 : 0);
+        std::size_t end = start;
+        std::int64_t number = 0;
+        while (end < text_.size() && text_[end] >= '0' && text_[end] <= '9')
+            number = number * 10 + (text_[end++] - '0');
+        const std::size_t digits = end - start;
+        // JSON's own: no leading zero, and no fraction or exponent here.
+        if (digits == 0 || digits > kMostDigits || (digits > 1 && text_[start] == '0'))
+            return false;
+        if (end < text_.size() && (text_[end] == '.' || text_[end] == 'e' || text_[end] == 'E'))
+            return false;
+        value = negative ? -number : number;
+        at_ = end;
+        return true;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+// The days read apart where they can be, the rest parsed without them.
+ParsedCareer parsedWithDaysApart(std::string_view bytes, const DaysList& list)
+{
+    if (list.open == 0 || list.close >= bytes.size() || bytes[list.close] != ']')
+        return parsed(bytes);
+    std::optional<std::vector<DayRow>> rows = DayScanner(bytes.substr(list.open + 1, list.close - list.open - 1)).rows();
+    if (!rows)
+        return parsed(bytes);
+    std::string rest;
+    rest.reserve(bytes.size() - (list.close - list.open - 1));
+    rest.append(bytes.substr(0, list.open + 1)).append(bytes.substr(list.close));
+    ParsedCareer career;
+    std::vector<DayRow> none;
+    CareerSax sax(career.json, none, bytes.size());
+    sax.cutAt(list.open + 1, list.close - list.open - 1);
+    if (!Json::sax_parse(rest.begin(), rest.end(), &sax))
+        return parsed(bytes);
+    career.days = std::move(rows);
+    return career;
+}
+
 } // namespace
 
 std::string shownKey(const std::string& key)
@@ -275,9 +399,10 @@ ParsedCareer parseCareerJson(std::string_view bytes)
         refuse(Fault(RefusalKind::Empty));
     if (bytes.size() > kMaxFileBytes)
         refuse(Fault(RefusalKind::LargerThanACareer).high(kMaxFileBytes));
-    const std::size_t end = checkShapeOfTheBytes(bytes);
+    const BytesShape shape = checkShapeOfTheBytes(bytes);
+    const std::size_t end = shape.end;
     try {
-        ParsedCareer career = parsed(bytes.substr(0, end));
+        ParsedCareer career = parsedWithDaysApart(bytes.substr(0, end), shape.days);
         const std::size_t after = bytes.find_first_not_of(" \t\r\n", end);
         if (after != std::string_view::npos)
             refuse(Fault(RefusalKind::SomethingFollows).number(static_cast<std::int64_t>(after + 1)));

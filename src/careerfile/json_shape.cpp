@@ -109,15 +109,20 @@ public:
     {
         switch (bytes[i]) {
         case '"':
-            return endOfString(bytes, i + 1);
+            lastString_ = bytes.substr(i, endOfString(bytes, i + 1) - i);
+            return i + lastString_.size();
         case '[':
         case '{':
             if (++depth_ > kMaxDepth)
                 refuse(Fault(RefusalKind::NestedTooDeep).high(kMaxDepth));
             fields_[static_cast<std::size_t>(depth_)] = 0;
+            if (bytes[i] == '[' && depth_ == kDaysDepth && days_.open == 0 && keys_[1] == "\"history\"" && keys_[2] == "\"days\"")
+                days_.open = i;
             break;
         case ']':
         case '}':
+            if (depth_ == kDaysDepth && days_.open != 0 && days_.close == 0)
+                days_.close = i;
             // One closing too many is not JSON: the parser says where.
             if (depth_ > 0 && --depth_ == 0 && end_ == 0)
                 end_ = i + 1;
@@ -125,6 +130,8 @@ public:
         case ':':
             if (depth_ > 0 && ++fields_[static_cast<std::size_t>(depth_)] > kMaxFields)
                 refuse(Fault(RefusalKind::TooManyFields).high(kMaxFields));
+            if (depth_ < kDaysDepth)
+                keys_[static_cast<std::size_t>(depth_)] = lastString_;
             break;
         case '-':
         case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
@@ -136,16 +143,23 @@ public:
     }
 
     std::size_t end() const { return end_; }
+    DaysList days() const { return days_.close != 0 ? days_ : DaysList{}; }
 
 private:
+    // The history's days: a list under "days" in the object under "history".
+    static constexpr int kDaysDepth = 3;
+
     std::array<int, kMaxDepth + 1> fields_{};
+    std::array<std::string_view, kDaysDepth> keys_{}; // the last key at each level, quoted
+    std::string_view lastString_;
+    DaysList days_;
     int depth_ = 0;
     std::size_t end_ = 0;
 };
 
 } // namespace
 
-std::size_t checkShapeOfTheBytes(std::string_view bytes)
+BytesShape checkShapeOfTheBytes(std::string_view bytes)
 {
     // The parser checks UTF-8 as strictly, so a file it reads is UTF-8: only
     // a file refused is searched, that a bad byte be named as such.
@@ -160,7 +174,7 @@ std::size_t checkShapeOfTheBytes(std::string_view bytes)
             else
                 i = shape.look(bytes, i);
         }
-        return shape.end() != 0 ? shape.end() : bytes.size();
+        return {shape.end() != 0 ? shape.end() : bytes.size(), shape.days()};
     } catch (const Refused&) {
         refuseBadUtf8(bytes);
         throw;

@@ -11,8 +11,17 @@ namespace plovant::careerfile {
 // deeper than the format's, no object wider than its widest, no number
 // beyond what a double holds. Refuses what fails; gives
 // the end of the first value, where anything but blanks is something that
-// follows the career (the size when the value does not end).
-std::size_t checkShapeOfTheBytes(std::string_view bytes);
+// follows the career (the size when the value does not end), and where the
+// history's list of days is.
+struct DaysList {
+    std::size_t open = 0;  // the index of its [, 0 when not found
+    std::size_t close = 0; // of its ]
+};
+struct BytesShape {
+    std::size_t end;
+    DaysList days; // the history's days, where the file has them
+};
+BytesShape checkShapeOfTheBytes(std::string_view bytes);
 
 // Refuses bytes that are not strict UTF-8, naming the first bad byte. The
 // JSON parser refuses them too, but not in these words: whatever refuses a

@@ -240,6 +240,31 @@ const RefusalCase kRefusals[] = {
     {"number_beyond_a_double", [] { return withRawValue("bestProgress", "1e999"); }, "is too large to hold"},
     {"number_of_2_to_the_64", [] { return withRawValue("wins", "18446744073709551616"); },
      "athlete.wins: 1.8446744073709552e+19 is too large to hold"},
+    // Days of another shape than the writer's are read as any other field.
+    {"day_stat_as_text", [] { return edited([](Json& j) { j["history"]["days"][3]["speed"] = "fast"; }); },
+     "history.days[3].speed is not a whole number"},
+    {"day_key_given_twice",
+     [] {
+         std::string bytes = validFile();
+         bytes.insert(bytes.find("\"technique\"", bytes.find("\"days\": [")), "\"speed\": 1, ");
+         return bytes;
+     },
+     "history.days[0].speed is given twice"},
+    {"day_with_a_field_more", [] { return edited([](Json& j) { j["history"]["days"][4]["luck"] = 1; }); },
+     "history.days[4].luck is not a field"},
+    {"day_without_its_fatigue", [] { return edited([](Json& j) { j["history"]["days"][6].erase("tired"); }); },
+     "history.days[6].tired is missing"},
+    {"day_fraction", [] { return edited([](Json& j) { j["history"]["days"][7]["stamina"] = 6000.5; }); },
+     "history.days[7].stamina is not a whole number"},
+    {"days_given_twice",
+     [] {
+         std::string bytes = validFile();
+         bytes.insert(bytes.find("\"meets\": "), "\"days\": [],\n    ");
+         return bytes;
+     },
+     "history.days is given twice"},
+    {"no_days", [] { return edited([](Json& j) { j["history"]["days"] = Json::array(); }); },
+     "history.days has 0 entries, not 1 to"},
     // The last meet's set-up, kept by the record and the race alike.
     {"race_lanes_not_the_records", [] { return edited([](Json& j) { j["race"]["lastLane"] = 7; }); },
      "athlete.lastLane disagrees with race.lastLane"},
@@ -389,6 +414,34 @@ TEST_P(SavedAndOpened, GoesOnAsTheUninterruptedCareer)
 // the nationals, the last use before the end, and the end itself.
 INSTANTIATE_TEST_SUITE_P(CareerFile, SavedAndOpened, testing::Values(0, 1, 199, 200, 1300, 3439, 3440, 3441),
                          [](const testing::TestParamInfo<int>& row) { return "after_" + std::to_string(row.param) + "_days"; });
+
+// A fault after the days, which are read apart from the rest, is named at
+// its byte in the file.
+TEST(CareerFileBytes, AFaultAfterTheDaysIsNamedAtItsByte)
+{
+    std::string bytes = validFile();
+    const std::size_t at = bytes.find("\"meets\": [") + 10;
+    bytes.insert(at, "x");
+    const ReadResult result = readCareer(bytes);
+    ASSERT_TRUE(result.refusal.has_value());
+    EXPECT_EQ(refusalText(*result.refusal), "not valid JSON at byte " + std::to_string(at + 1));
+}
+
+// A day written another way than the writer's (an escaped key, blanks of
+// its own) is the same day.
+TEST(CareerFileBytes, ADayWrittenAnotherWayIsTheSameDay)
+{
+    std::string bytes = validFile();
+    const std::size_t day = bytes.find("\"year\"", bytes.find("\"days\": ["));
+    bytes.replace(day, 6, "\"ye\\u0061r\"");
+    std::string spaced = validFile();
+    spaced.insert(spaced.find("\"days\": [") + 10, "\t\r\n");
+    for (const std::string& file : {bytes, spaced}) {
+        const ReadResult result = readCareer(file);
+        ASSERT_TRUE(result.saved.has_value()) << refusalText(*result.refusal);
+        EXPECT_EQ(*result.saved, *readCareer(validFile()).saved);
+    }
+}
 
 // The meets' keys are the file's own: files already written name them so.
 TEST(CareerFileFormat, NamesTheMeetsByItsOwnKeys)
