@@ -18,11 +18,6 @@
 
 namespace {
 
-QString shownName(const QString& path)
-{
-    return QFileInfo(path).fileName();
-}
-
 // Sets a flag while a dialog of ours is open and gives it back as it was
 // when that dialog is done, however it ends.
 class Busy {
@@ -129,7 +124,7 @@ bool CareerFileCommands::mayGiveUpTheCareer()
     if (!session_.daysUnsaved())
         return true;
     const Busy busy(busy_);
-    switch (question_(window_, shownName(session_.filePath()))) {
+    switch (question_(window_, session_.filePath().isEmpty() ? QString() : shownFileName(session_.filePath()))) {
     case Answer::Save:
         return session_.filePath().isEmpty() ? saveNamed() : saveTo(session_.filePath());
     case Answer::DontSave:
@@ -189,7 +184,7 @@ QString chooseCareerFile(QWidget& parent, CareerFileCommands::Dialog dialog, con
     if (named != chosen && QFileInfo::exists(named)) {
         const QMessageBox::StandardButton answer = QMessageBox::question(
             &parent, QCoreApplication::translate("CareerFileCommands", "名前を付けて保存"),
-            QCoreApplication::translate("CareerFileCommands", "「%1」は既にあります。置き換えますか?").arg(QFileInfo(named).fileName()));
+            QCoreApplication::translate("CareerFileCommands", "「%1」は既にあります。置き換えますか?").arg(shownFileName(named)));
         if (answer != QMessageBox::Yes)
             return {};
     }

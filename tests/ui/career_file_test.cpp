@@ -399,7 +399,7 @@ void CareerFileTest::aFullDiskSaysTheDiskIsFull()
     QVERIFY(!game.files().saveTo(QStringLiteral("/dev/full")));
     QCOMPARE(game.complaints.size(), 1);
     QVERIFY2(game.complaints[0].endsWith(QStringLiteral(" / ディスクに空きがありません（ENOSPC）")), qPrintable(game.complaints[0]));
-    QVERIFY(game.files().filePath().isEmpty());
+    QVERIFY(game.session().filePath().isEmpty());
 }
 
 // U+202E would turn the message around; a tab would break its line.

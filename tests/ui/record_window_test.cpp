@@ -401,7 +401,7 @@ void RecordWindowTest::aFullDiskSaysTheDiskIsFull()
 {
     Game game;
     game.uses(30);
-    QCOMPARE(saveGrowthChart(game.form().history(), QStringLiteral("t"), QStringLiteral("/dev/full")),
+    QCOMPARE(saveGrowthChart(game.form().session().career().history(), QStringLiteral("t"), QStringLiteral("/dev/full")),
              QStringLiteral("ディスクに空きがありません（ENOSPC）"));
 }
 
