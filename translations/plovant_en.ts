@@ -55,6 +55,10 @@
         <source>「%1」は既にあります。置き換えますか?</source>
         <translation>“%1” already exists. Replace it?</translation>
     </message>
+    <message>
+        <source>「%1」を開けませんでした。新しいキャリアで始めます。</source>
+        <translation>“%1” could not be opened. The game starts with a new career.</translation>
+    </message>
 </context>
 <context>
     <name>FailureReason</name>

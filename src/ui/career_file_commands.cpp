@@ -6,6 +6,7 @@
 #include "output_file.h"
 #include "refusal_reason.h"
 
+#include <QDir>
 #include <QFile>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -82,17 +83,37 @@ bool CareerFileCommands::saveNamed()
 
 bool CareerFileCommands::openFile(const QString& path)
 {
-    const QString title = QCoreApplication::translate("CareerFileCommands", "開く");
-    const QString text = QCoreApplication::translate("CareerFileCommands", "「%1」を開けませんでした。今のキャリアはそのままです。").arg(shownFileName(path));
-    const plovant::careerfile::ReadResult read = plovant::careerfile::openCareerFile(QFile::encodeName(path).toStdString());
+    return openNamed(QFile::encodeName(path),
+                     QCoreApplication::translate("CareerFileCommands", "「%1」を開けませんでした。今のキャリアはそのままです。"));
+}
+
+bool CareerFileCommands::openFileAtStart(const QByteArray& nativePath)
+{
+    return openNamed(nativePath,
+                     QCoreApplication::translate("CareerFileCommands", "「%1」を開けませんでした。新しいキャリアで始めます。"));
+}
+
+bool CareerFileCommands::openNamed(const QByteArray& nativePath, const QString& refusedText)
+{
+    const plovant::careerfile::ReadResult read = plovant::careerfile::openCareerFile(nativePath.toStdString());
     if (!read.saved) {
-        complaint_(window_, title, text, refusalReason(*read.refusal));
+        complaint_(window_, QCoreApplication::translate("CareerFileCommands", "開く"),
+                   refusedText.arg(shownFileName(nativePath)), refusalReason(*read.refusal));
         return false;
     }
+    // The bytes made absolute as they are, never decoded and encoded again.
+    nativePath_ = QDir::isAbsolutePath(QFile::decodeName(nativePath))
+                      ? nativePath
+                      : QFile::encodeName(QDir::currentPath()) + '/' + nativePath;
     // A file of plovant-sim's keeps its generators too; the game seeds from
     // the clock at every race and has no use for them.
-    session_.adoptCareer(read.saved->career, read.saved->checkBoxes, QFileInfo(path).absoluteFilePath());
+    session_.adoptCareer(read.saved->career, read.saved->checkBoxes, QFile::decodeName(nativePath_));
     return true;
+}
+
+QByteArray CareerFileCommands::nativeNameOf(const QString& path) const
+{
+    return !nativePath_.isEmpty() && path == QFile::decodeName(nativePath_) ? nativePath_ : QFile::encodeName(path);
 }
 
 bool CareerFileCommands::saveTo(const QString& path)
@@ -101,17 +122,19 @@ bool CareerFileCommands::saveTo(const QString& path)
     // Written to a new file beside the target and renamed over it only when
     // complete: a full disk or a vanished folder leaves the old file whole.
     plovant::WriteFailure failure;
-    const std::unique_ptr<plovant::OutputFile> file = plovant::OutputFile::open(QFile::encodeName(path).toStdString(), failure);
+    const QByteArray native = nativeNameOf(path);
+    const std::unique_ptr<plovant::OutputFile> file = plovant::OutputFile::open(native.toStdString(), failure);
     // A failed write is kept by the file, and its commit gives it.
     if (file != nullptr)
         file->write(plovant::careerfile::writeCareer(saved));
     if (file == nullptr || !file->commit(failure)) {
         complaint_(window_, QCoreApplication::translate("CareerFileCommands", "保存"),
-                   QCoreApplication::translate("CareerFileCommands", "「%1」に保存できませんでした。前からあるファイルはそのままです。").arg(shownFileName(path)),
+                   QCoreApplication::translate("CareerFileCommands", "「%1」に保存できませんでした。前からあるファイルはそのままです。").arg(shownFileName(native)),
                    writeFailureReason(failure));
         return false;
     }
-    session_.markSaved(QFileInfo(path).absoluteFilePath());
+    nativePath_ = native == nativePath_ ? native : QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    session_.markSaved(QFile::decodeName(nativePath_));
     return true;
 }
 

@@ -39,6 +39,10 @@ public:
     // Opens `path` in place of the career on screen; a file that is refused
     // is told and changes nothing. True when the career was opened.
     bool openFile(const QString& path);
+    // The file named on the command line, by the system's bytes for its
+    // name (which need not be UTF-8): opened as by openFile, and a refusal
+    // says that the game starts with a new career.
+    bool openFileAtStart(const QByteArray& nativePath);
     // Writes the career to `path` whole or not at all; a failure is told.
     bool saveTo(const QString& path);
 
@@ -51,9 +55,15 @@ public:
 
 private:
     bool saveNamed();
+    bool openNamed(const QByteArray& nativePath, const QString& refusedText);
+    // The system's bytes for a name the session holds: those it was opened
+    // by where the name came from them, so that a name that is not UTF-8
+    // is saved to again under the very same bytes.
+    QByteArray nativeNameOf(const QString& path) const;
 
     CareerSession& session_;
     QWidget& window_;
+    QByteArray nativePath_; // of the session's file, as opened or saved
     SaveQuestion question_;
     FileChooser chooser_;
     Complaint complaint_;

@@ -166,5 +166,12 @@ QString readFailureReason(int systemError)
 
 QString shownFileName(const QString& path)
 {
-    return QString::fromStdString(plovant::shownText(QFile::encodeName(QFileInfo(path).fileName()).toStdString()));
+    return shownFileName(QFile::encodeName(path));
+}
+
+QString shownFileName(const QByteArray& nativePath)
+{
+    const qsizetype slash = nativePath.lastIndexOf('/');
+    const QByteArray name = slash < 0 ? nativePath : nativePath.mid(slash + 1);
+    return QString::fromStdString(plovant::shownText(name.toStdString()));
 }

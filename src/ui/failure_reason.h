@@ -33,3 +33,5 @@ QString systemErrorName(int systemError);
 // characters and bytes that are not UTF-8 escaped, as plovant-sim shows
 // names, so a name cannot hide or turn the words around it.
 QString shownFileName(const QString& path);
+// The same for a name as the system's bytes, which need not be UTF-8.
+QString shownFileName(const QByteArray& nativePath);

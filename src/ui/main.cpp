@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -33,6 +34,21 @@ bool onlyPrints(int argc, char* argv[])
 
 } // namespace
 #endif
+
+namespace {
+
+// The command line's file by the bytes the system gave: Qt's decoded
+// arguments lose a name that is not UTF-8, and open another file or none.
+QByteArray nativeArgument(int argc, char* argv[], const QString& decoded)
+{
+    for (int i = argc - 1; i > 0; --i) {
+        if (QString::fromLocal8Bit(argv[i]) == decoded)
+            return QByteArray(argv[i]);
+    }
+    return QFile::encodeName(decoded);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -101,6 +117,6 @@ int main(int argc, char* argv[])
     game.mainWindow().show();
     // A file that cannot be opened is told; the fresh career stays.
     if (!parser.positionalArguments().isEmpty())
-        game.files().openFile(parser.positionalArguments().constFirst());
+        game.files().openFileAtStart(nativeArgument(argc, argv, parser.positionalArguments().constFirst()));
     return QApplication::exec();
 }

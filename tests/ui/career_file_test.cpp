@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -28,6 +29,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -133,6 +137,8 @@ private slots:
     void aFullDiskSaysTheDiskIsFull();
     void aNameIsShownWithItsHiddenCharactersEscaped();
     void commandsWaitWhileARaceIsOpen();
+    void aNameThatIsNotUtf8IsOpenedAndSavedByItsBytes();
+    void aFileRefusedAtTheStartSaysANewCareerStarts();
     void aNameWithADotGetsTheExtension_data();
     void aNameWithADotGetsTheExtension();
 };
@@ -453,6 +459,51 @@ void CareerFileTest::commandsWaitWhileARaceIsOpen()
     QCOMPARE(driver.races.size(), std::size_t{1});
     QCOMPARE(chosen, 0);
     QVERIFY(start.session().filePath().isEmpty());
+}
+
+// plovant FILE hands the name's bytes as the system gave them.
+void CareerFileTest::aNameThatIsNotUtf8IsOpenedAndSavedByItsBytes()
+{
+    QTemporaryDir folder;
+    Game saving(5);
+    saving.uses(20);
+    const QString plain = folder.filePath(QStringLiteral("plain.plovant"));
+    QVERIFY(saving.files().saveTo(plain));
+    const QByteArray native = QFile::encodeName(folder.path()) + "/caf\xe9.plovant";
+    QVERIFY(std::rename(QFile::encodeName(plain).constData(), native.constData()) == 0);
+
+    Game game(6);
+    QVERIFY(game.files().openFileAtStart(native));
+    QVERIFY(game.complaints.isEmpty());
+    QVERIFY(game.session().career() == saving.session().career());
+    game.uses(2);
+    game.action("SaveCareer")->trigger();
+    QVERIFY2(game.complaints.isEmpty(), qPrintable(game.complaints.join(QLatin1Char('\n'))));
+    // Saved again under the very same bytes, not a decoded stand-in.
+    const auto files = std::distance(std::filesystem::directory_iterator(QFile::encodeName(folder.path()).toStdString()),
+                                     std::filesystem::directory_iterator());
+    QCOMPARE(files, 1);
+    Game reopened(7);
+    QVERIFY(reopened.files().openFileAtStart(native));
+    QVERIFY(reopened.session().career() == game.session().career());
+}
+
+void CareerFileTest::aFileRefusedAtTheStartSaysANewCareerStarts()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("not\u202Ea career.plovant"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a career");
+    file.close();
+    Game game(8);
+    const plovant::Career fresh = game.session().career();
+    QVERIFY(!game.files().openFileAtStart(QFile::encodeName(path)));
+    QCOMPARE(game.complaints.size(), 1);
+    QVERIFY2(game.complaints[0].contains(QStringLiteral("新しいキャリアで始めます")), qPrintable(game.complaints[0]));
+    // The direction override is shown, not obeyed.
+    QVERIFY2(!game.complaints[0].contains(QChar(0x202E)), qPrintable(game.complaints[0]));
+    QVERIFY(game.session().career() == fresh);
 }
 
 void CareerFileTest::aNameWithADotGetsTheExtension_data()
