@@ -77,7 +77,8 @@ using DomParser = nlohmann::detail::json_sax_dom_parser<Json>;
 // is not seven whole numbers under the day's keys, each once.
 class CareerSax {
 public:
-    CareerSax(Json& root, std::vector<DayRow>& days, std::size_t size) : dom_(root, false), days_(days), size_(size) {}
+    // Without `days` every value goes into the tree.
+    CareerSax(Json& root, std::vector<DayRow>* days, std::size_t size) : dom_(root, false), days_(days), size_(size) {}
 
     // Bytes taken out of the parsed text at `at` (the days, read apart):
     // a byte after them is named where the file has it.
@@ -149,7 +150,7 @@ private:
     // Directly in the list history.days of the file's object.
     bool inTheDays() const
     {
-        return open_.size() == 3 && open_[2].isList && open_[2].name == "days" && !open_[1].isList &&
+        return days_ != nullptr && open_.size() == 3 && open_[2].isList && open_[2].name == "days" && !open_[1].isList &&
                open_[1].name == "history" && !open_[0].isList;
     }
 
@@ -197,7 +198,7 @@ private:
         if (seen_ != (1u << kDayKeys.size()) - 1)
             return giveUp();
         dayOpen_ = false;
-        days_.push_back(row_);
+        days_->push_back(row_);
         keys_.counted();
         return true;
     }
@@ -205,7 +206,7 @@ private:
     DomParser dom_;
     KeysSeen keys_;
     std::vector<Open> open_;
-    std::vector<DayRow>& days_;
+    std::vector<DayRow>* days_;
     std::size_t size_;
     std::size_t cutAt_ = 0;
     std::size_t cut_ = 0;
@@ -216,36 +217,14 @@ private:
     std::size_t column_ = 0;
 };
 
-// The whole file as a tree, with the callback that finds a key given twice.
+// The whole file as a tree.
 Json parsedAsATree(std::string_view bytes)
 {
-    KeysSeen seen;
-    const Json::parser_callback_t watch = [&seen](int, Json::parse_event_t event, Json& value) {
-        switch (event) {
-        case Json::parse_event_t::object_start:
-        case Json::parse_event_t::array_start:
-            seen.open(event == Json::parse_event_t::array_start);
-            break;
-        case Json::parse_event_t::object_end:
-        case Json::parse_event_t::array_end:
-            seen.close();
-            break;
-        case Json::parse_event_t::key:
-            seen.key(value.get_ref<const std::string&>());
-            break;
-        case Json::parse_event_t::value:
-            seen.counted();
-            break;
-        }
-        return true;
-    };
-    try {
-        return Json::parse(bytes.begin(), bytes.end(), watch);
-    } catch (const Json::parse_error& error) {
-        refuseParseError(error, error.byte, bytes.size());
-    } catch (const Json::out_of_range& error) {
-        refuseParseError(error, 0, bytes.size());
-    }
+    Json json;
+    CareerSax sax(json, nullptr, bytes.size());
+    if (!Json::sax_parse(bytes.begin(), bytes.end(), &sax))
+        refuse(Fault(RefusalKind::Unexpected));
+    return json;
 }
 
 ParsedCareer parsed(std::string_view bytes)
@@ -253,7 +232,7 @@ ParsedCareer parsed(std::string_view bytes)
     ParsedCareer career;
     std::vector<DayRow> days;
     days.reserve(CareerHistory::kMaxDays);
-    CareerSax sax(career.json, days, bytes.size());
+    CareerSax sax(career.json, &days, bytes.size());
     if (Json::sax_parse(bytes.begin(), bytes.end(), &sax))
         career.days = std::move(days);
     else if (sax.gaveUp())
@@ -339,8 +318,12 @@ private:
         const std::size_t start = at_ + (negative ? 1 : 0);
         std::size_t end = start;
         std::int64_t number = 0;
-        while (end < text_.size() && text_[end] >= '0' && text_[end] <= '9')
-            number = number * 10 + (text_[end++] - '0');
+        while (end < text_.size() && text_[end] >= '0' && text_[end] <= '9') {
+            // Eighteen digits always fit; more are left to the parser.
+            if (end - start < kMostDigits)
+                number = number * 10 + (text_[end] - '0');
+            ++end;
+        }
         const std::size_t digits = end - start;
         // JSON's own: no leading zero, and no fraction or exponent here.
         if (digits == 0 || digits > kMostDigits || (digits > 1 && text_[start] == '0'))
@@ -362,14 +345,18 @@ ParsedCareer parsedWithDaysApart(std::string_view bytes, const DaysList& list)
     if (list.open == 0 || list.close >= bytes.size() || bytes[list.close] != ']')
         return parsed(bytes);
     std::optional<std::vector<DayRow>> rows = DayScanner(bytes.substr(list.open + 1, list.close - list.open - 1)).rows();
-    if (!rows)
-        return parsed(bytes);
+    if (!rows) {
+        // Days of another shape: the whole file as a tree, at once.
+        ParsedCareer career;
+        career.json = parsedAsATree(bytes);
+        return career;
+    }
     std::string rest;
     rest.reserve(bytes.size() - (list.close - list.open - 1));
     rest.append(bytes.substr(0, list.open + 1)).append(bytes.substr(list.close));
     ParsedCareer career;
     std::vector<DayRow> none;
-    CareerSax sax(career.json, none, bytes.size());
+    CareerSax sax(career.json, &none, bytes.size());
     sax.cutAt(list.open + 1, list.close - list.open - 1);
     if (!Json::sax_parse(rest.begin(), rest.end(), &sax))
         return parsed(bytes);

@@ -169,7 +169,7 @@ BytesShape checkShapeOfTheBytes(std::string_view bytes)
         std::size_t i = 0;
         while (i < bytes.size()) {
             std::uint64_t word = 0;
-            if (i + 8 <= bytes.size() && (std::memcpy(&word, bytes.data() + i, 8), word == kEightSpaces))
+            if (bytes[i] == ' ' && i + 8 <= bytes.size() && (std::memcpy(&word, bytes.data() + i, 8), word == kEightSpaces))
                 i += 8;
             else
                 i = shape.look(bytes, i);

@@ -254,6 +254,14 @@ const RefusalCase kRefusals[] = {
      "history.days[4].luck is not a field"},
     {"day_without_its_fatigue", [] { return edited([](Json& j) { j["history"]["days"][6].erase("tired"); }); },
      "history.days[6].tired is missing"},
+    {"day_number_of_19_digits",
+     [] {
+         std::string bytes = validFile();
+         const std::size_t at = bytes.find("\"speed\": ", bytes.find("\"days\": [")) + 9;
+         bytes.replace(at, bytes.find(',', at) - at, "4444444444444444444");
+         return bytes;
+     },
+     "history.days[0].speed: 4444444444444444444 is outside 32 bits"},
     {"day_fraction", [] { return edited([](Json& j) { j["history"]["days"][7]["stamina"] = 6000.5; }); },
      "history.days[7].stamina is not a whole number"},
     {"days_given_twice",

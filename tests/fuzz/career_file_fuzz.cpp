@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         requireOneLineOfWords(refusalText(*result.refusal));
         return 0;
     }
-    require(!result.refusal, "a career accepted with a refusal", refusalText(*result.refusal));
+    require(!result.refusal, "a career accepted with a refusal", result.refusal ? refusalText(*result.refusal) : std::string());
 
     const std::string written = writeCareer(*result.saved);
     const ReadResult reread = readCareer(written);
