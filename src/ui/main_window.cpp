@@ -35,22 +35,30 @@ namespace {
 // Alt+A is the menu bar's mnemonic for the day's command, and the command's
 // own application-wide shortcut too, so that it works from the record
 // window. In the main window both answer the key: Qt then hands each press
-// to one of the two in turn, marked ambiguous, and an action ignores an
-// ambiguous press. Taken as a trigger here, every press plays exactly one
-// day, whichever of the two gets it.
-class AmbiguousPressTriggers final : public QObject {
+// to one of the two in turn, marked ambiguous. The menu bar's way lights the
+// item up and repaints the bar twice, and an action ignores an ambiguous
+// press. Watching both, every press of the key triggers the action itself,
+// exactly once, and the menu bar never sees it.
+class DaysKeyTriggersTheAction final : public QObject {
 public:
-    using QObject::QObject;
+    explicit DaysKeyTriggersTheAction(QAction& action) : QObject(&action), action_(action) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Shortcut || !static_cast<QShortcutEvent*>(event)->isAmbiguous())
+        if (event->type() != QEvent::Shortcut)
             return false;
-        if (auto* action = qobject_cast<QAction*>(watched))
-            action->activate(QAction::Trigger);
+        const auto* press = static_cast<QShortcutEvent*>(event);
+        if (press->key() != action_.shortcut())
+            return false;
+        if (watched == &action_ && !press->isAmbiguous())
+            return false; // the action's own way, nothing to mend
+        action_.activate(QAction::Trigger);
         return true;
     }
+
+private:
+    QAction& action_;
 };
 
 constexpr int kLeft = 229;
@@ -633,7 +641,9 @@ void TForm1::reachTheDaysCommandFromEveryWindow()
 {
     N1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_A));
     N1->setShortcutContext(Qt::ApplicationShortcut);
-    N1->installEventFilter(new AmbiguousPressTriggers(N1));
+    auto* triggers = new DaysKeyTriggersTheAction(*N1);
+    N1->installEventFilter(triggers);
+    MainMenu1->installEventFilter(triggers);
 }
 
 void TForm1::updateCommands()

@@ -215,6 +215,7 @@ private slots:
     void fatigueWarningAppearsAbove8000();
     void rapidUsesAdvanceExactlyThatManyDays_data();
     void rapidUsesAdvanceExactlyThatManyDays();
+    void eachAltAPressIsOneDayAndLeavesTheMenuBarUnlit();
     void triggersDuringAModalRaceRunNoExtraDay();
     void aMeetDayRacesInTheRaceWindowAndShowsThePlace();
     void firstMeetRacesAloneWhenUsesOutrunTheEventLoop();
@@ -582,6 +583,39 @@ void MainWindowTest::rapidUsesAdvanceExactlyThatManyDays()
 
     QCOMPARE(window.date(), date);
     QCOMPARE(window.text("Label5"), QString::number(150 * uses));
+}
+
+// Counts the paint events a widget gets.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) : QObject(&widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+void MainWindowTest::eachAltAPressIsOneDayAndLeavesTheMenuBarUnlit()
+{
+    Window window;
+    window.showActive();
+    auto* bar = window.find<QMenuBar>("MainMenu1");
+    QCoreApplication::processEvents();
+    PaintCounter counter(*bar);
+    // The key has two owners in this window, which Qt serves in turn: enough
+    // presses for each to have had several.
+    for (int press = 1; press <= 6; ++press) {
+        QTest::keyClick(&window.form, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(bar->activeAction(), nullptr);
+        QCoreApplication::processEvents();
+        QCOMPARE(window.date(), QStringLiteral("1/1/%1").arg(press + 1));
+    }
+    QCOMPARE(counter.paints, 0);
 }
 
 void MainWindowTest::triggersDuringAModalRaceRunNoExtraDay()
