@@ -416,56 +416,51 @@ void drawChart(QPainter& p, const CareerHistory& history, const QString& title, 
 
 // The record window's title, set a piece at a time: its numbers apart from
 // the words between them, each piece shaped once and kept. A new date then
-// places glyphs already shaped instead of laying the whole title out again;
-// a picture drawn afresh sets its title the same way, so both have the same
-// pixels.
+// places glyphs already shaped instead of laying the whole title out again,
+// and only where the title changed: the pieces before the change, and those
+// after it when they keep their place, keep their pixels. A picture drawn
+// afresh sets its title the same way, so both have the same pixels.
 class TitleGlyphs {
 public:
-    // Where the pieces of `title` start, and the one that starts at `from`.
-    struct Cut {
-        double x = 0;
-        qsizetype from = 0;
-    };
-
-    // Draws the pieces that reach `from` or beyond; those before it would
-    // only be clipped away, their ink kept within a character of their place.
-    void draw(QPainter& p, const QString& title, QPointF baseline, double from = 0)
+    // Draws the pieces whose ink reaches into `within` (all of them when it
+    // is empty); the others would only be clipped away.
+    void draw(QPainter& p, const QString& title, QPointF baseline, const QRectF& within = {})
     {
-        double x = baseline.x();
-        forEachPiece(title, [&](const Piece& piece, qsizetype) {
-            if (x + piece.advance + kTitleTextPixels >= from) {
-                for (const QGlyphRun& run : piece.runs)
-                    p.drawGlyphRun(QPointF(x, baseline.y() - piece.ascent), run);
-            }
-            x += piece.advance;
-            return true;
-        });
+        for (const Placed& placed : place(title, baseline)) {
+            if (!within.isEmpty() && !placed.ink.intersects(within))
+                continue;
+            for (const QGlyphRun& run : placed.piece.runs)
+                p.drawGlyphRun(placed.origin, run);
+        }
     }
 
-    // The start of the piece in which `title` first differs from `before`.
-    double startOfChange(const QString& title, const QString& before)
+    // What a title drawn over `before` must draw again: the ink of the
+    // pieces from the first that differs to the last that differs or moves,
+    // of both titles, in whole pixels. Empty when they are the same.
+    QRectF changedStretch(const QString& title, const QString& before, QPointF baseline)
     {
-        qsizetype same = 0;
-        while (same < title.size() && same < before.size() && title[same] == before[same])
-            ++same;
-        double x = 0;
-        forEachPiece(title, [&](const Piece& piece, qsizetype end) {
-            if (end > same)
-                return false;
-            x += piece.advance;
-            return true;
-        });
-        return x;
-    }
-
-    double width(const QString& title)
-    {
-        double x = 0;
-        forEachPiece(title, [&](const Piece& piece, qsizetype) {
-            x += piece.advance;
-            return true;
-        });
-        return x;
+        const std::vector<Placed> now = place(title, baseline);
+        const std::vector<Placed> was = place(before, baseline);
+        std::size_t head = 0;
+        while (head < now.size() && head < was.size() && now[head].text == was[head].text)
+            ++head;
+        std::size_t tail = 0;
+        while (tail + head < now.size() && tail + head < was.size()) {
+            const Placed& a = now[now.size() - 1 - tail];
+            const Placed& b = was[was.size() - 1 - tail];
+            if (a.text != b.text || a.origin != b.origin)
+                break;
+            ++tail;
+        }
+        QRectF stretch;
+        for (std::size_t i = head; i + tail < now.size(); ++i)
+            stretch |= now[i].ink;
+        for (std::size_t i = head; i + tail < was.size(); ++i)
+            stretch |= was[i].ink;
+        if (stretch.isEmpty())
+            return {};
+        return QRectF(QPointF(std::floor(stretch.left()), std::floor(stretch.top())),
+                      QPointF(std::ceil(stretch.right()), std::ceil(stretch.bottom())));
     }
 
 private:
@@ -473,25 +468,42 @@ private:
         QList<QGlyphRun> runs;
         double advance = 0;
         double ascent = 0;
+        // Where its glyphs leave ink, from the top left of its line.
+        QRectF ink;
+    };
+    struct Placed {
+        QString text;
+        Piece piece;
+        QPointF origin;
+        QRectF ink;
     };
 
-    // Calls `f` with each piece and the index past its end, while it says go on.
-    template <typename F>
-    void forEachPiece(const QString& title, F f)
+    // A glyph's smoothed edge may reach a little past its outline's box.
+    static constexpr double kInkSlack = 2;
+
+    // The pieces of `title`, its numbers apart from the words between them,
+    // each where it is drawn.
+    std::vector<Placed> place(const QString& title, QPointF baseline)
     {
+        std::vector<Placed> placed;
+        double x = baseline.x();
         qsizetype start = 0;
         while (start < title.size()) {
             const bool digits = title[start].isDigit();
             qsizetype end = start + 1;
             while (end < title.size() && title[end].isDigit() == digits)
                 ++end;
-            if (!f(piece(title.mid(start, end - start)), end))
-                return;
+            QString text = title.mid(start, end - start);
+            const Piece shaped = piece(text);
+            const QPointF origin(x, baseline.y() - shaped.ascent);
+            placed.push_back({std::move(text), shaped, origin, shaped.ink.translated(origin)});
+            x += shaped.advance;
             start = end;
         }
+        return placed;
     }
 
-    const Piece& piece(const QString& text)
+    Piece piece(const QString& text)
     {
         if (const auto known = pieces_.constFind(text); known != pieces_.cend())
             return *known;
@@ -506,7 +518,10 @@ private:
         piece.runs = layout.glyphRuns();
         piece.advance = line.horizontalAdvance();
         piece.ascent = line.ascent();
-        return *pieces_.insert(text, piece);
+        for (const QGlyphRun& run : piece.runs)
+            piece.ink |= run.boundingRect();
+        piece.ink.adjust(-kInkSlack, -kInkSlack, kInkSlack, kInkSlack);
+        return pieces_.insert(text, piece).value();
     }
 
     QFont font_ = titleFont();
@@ -571,11 +586,42 @@ void drawLinePieces(QPainter& p, const std::vector<HistoryDay>& days, std::size_
     }
 }
 
-QImage canvasImage(const QSize& size, qreal ratio)
+// The base and the picture are opaque and kept without an alpha channel, in
+// the format of the screen's backing store: a day's stretch then reaches the
+// screen as a plain copy of its rows, where pixels with alpha would be
+// blended row by row. Only the meets' layer, laid over the base, keeps one.
+QImage canvasImage(const QSize& size, qreal ratio, QImage::Format format = QImage::Format_RGB32)
 {
-    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * ratio, format);
     image.setDevicePixelRatio(ratio);
     return image;
+}
+
+// What each of the four lines' pieces over days [from, to) covers, from the
+// day before: their span of days and of that line's values, with room for
+// the pen's width and its smoothed edge, within the plot. A line apart from
+// the others: the rows between two lines keep their pixels.
+QRegion linePiecesCover(const std::vector<HistoryDay>& days, std::size_t from, std::size_t to, const Frame& f)
+{
+    constexpr double kPenReach = 3;
+    const std::size_t first = from > 0 ? from - 1 : 0;
+    const double left = f.toX(days[first].dayNumber) - kPenReach;
+    const double right = f.toX(days[to - 1].dayNumber) + kPenReach;
+    const QRectF within = f.plot.adjusted(-kPenReach, -kPenReach, kPenReach, kPenReach);
+    QRegion cover;
+    for (const SeriesLine& s : kSeriesLines) {
+        const Axis& axis = s.rightAxis ? f.tired : f.stats;
+        double top = f.plot.bottom();
+        double bottom = f.plot.top();
+        for (std::size_t i = first; i < to; ++i) {
+            const double y = f.toY(axis, days[i].*s.field);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        const QRectF piece(QPointF(left, top - kPenReach), QPointF(right, bottom + kPenReach));
+        cover += piece.intersected(within).toAlignedRect();
+    }
+    return cover;
 }
 
 // The same pixels as `image`, addressed in device pixels.
@@ -586,7 +632,7 @@ QImage devicePixels(QImage& image)
 
 } // namespace
 
-QRect GrowthChartPicture::update(const CareerHistory& history, const QString& title, const QSize& size, qreal ratio)
+QRegion GrowthChartPicture::update(const CareerHistory& history, const QString& title, const QSize& size, qreal ratio)
 {
     const bool sameCanvas = !image_.isNull() && size == size_ && ratio == ratio_;
     if (!sameCanvas)
@@ -601,91 +647,123 @@ QRect GrowthChartPicture::update(const CareerHistory& history, const QString& ti
     const bool grown = sameCanvas && samePast && now == layout_->frame && meets.size() >= meetsDrawn_;
     if (grown && days.size() == daysDrawn_ && meets.size() == meetsDrawn_ && title == title_)
         return {};
-    Layout& l = *layout_;
-    const std::size_t newDays = grown ? daysDrawn_ : 0;
-    const std::size_t newMeets = grown ? meetsDrawn_ : 0;
     if (!grown) {
-        size_ = size;
-        ratio_ = ratio;
-        l.frame = now;
-        l.base = canvasImage(size, ratio);
-        QPainter p(&l.base);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillRect(QRectF(QPointF(0, 0), now.canvas), Qt::white);
-        layOutLegend(&p, now.canvas.width(), kLegendY);
-        drawAxes(p, now);
-        p.setClipRect(now.plot);
-        p.setPen(QPen(kTiredColor, 1.5, Qt::DashLine));
-        const double warningY = now.toY(now.tired, kFatigueWarningLevel);
-        p.drawLine(QPointF(now.plot.left(), warningY), QPointF(now.plot.right(), warningY));
-        l.meets = canvasImage(size, ratio);
-        l.meets.fill(Qt::transparent);
-        l.meetRows.emplace(l.frame);
+        layout_->frame = now;
+        startAfresh(size, ratio);
     }
-    QRectF changed;
-    if (days.size() > newDays) {
-        QPainter p(&l.base);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setClipRect(now.plot);
-        drawLinePieces(p, days, newDays, days.size(), now);
-        const double from = now.toX(days[newDays > 0 ? newDays - 1 : 0].dayNumber);
-        const double to = now.toX(days.back().dayNumber);
-        changed = QRectF(from - 3, now.plot.top(), to - from + 6, now.plot.height());
-    }
-    if (meets.size() > newMeets) {
-        QPainter p(&l.meets);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setFont(chartFont(kLabelTextPixels));
-        for (std::size_t i = newMeets; i < meets.size(); ++i)
-            changed |= drawMeet(p, history, meets[i], *l.meetRows, now);
-    }
-    const QRectF band(0, 0, size.width(), kTitleBandHeight);
+    QRegion changed = addDays(days, grown ? daysDrawn_ : 0);
+    changed += addMeets(history, grown ? meetsDrawn_ : 0);
     if (!grown) {
         image_ = canvasImage(size, ratio);
-        changed = QRectF(QPointF(0, 0), QSizeF(size));
+        changed = QRect(QPoint(0, 0), size);
     }
-    // The meets laid over the base where either changed, below the title's band.
-    const QRect exposed = QRectF(changed.left() * ratio, std::max(changed.top(), band.bottom()) * ratio,
-                                 changed.width() * ratio, (changed.bottom() - std::max(changed.top(), band.bottom())) * ratio)
-                              .toAlignedRect()
-                              .intersected(image_.rect());
-    if (!exposed.isEmpty()) {
-        QImage target = devicePixels(image_);
-        QPainter p(&target);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(exposed, devicePixels(l.base), exposed);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.drawImage(exposed, devicePixels(l.meets), exposed);
-    }
-    if (!grown || title != title_) {
-        // A day changes the date at the title's end: from a little before
-        // the first character that differs to a little past its end, the
-        // title is drawn again over a clean ground, clipped there, and what
-        // lies around keeps its pixels. On a scale that is not whole the clip would split pixels.
-        QRectF redrawn = band;
-        if (grown && ratio == std::floor(ratio)) {
-            const double x = now.plot.left() + l.title.startOfChange(title, title_);
-            const double from = std::max(0.0, std::floor(x) - kTitleTextPixels);
-            // Past the longer title's end the band is blank in both.
-            const double end = now.plot.left() + std::max(l.title.width(title), l.title.width(title_));
-            const double to = std::min<double>(size.width(), std::ceil(end) + kTitleTextPixels);
-            redrawn = QRectF(from, 0, std::max(0.0, to - from), kTitleBandHeight);
-        }
-        QPainter p(&image_);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setClipRect(redrawn);
-        p.fillRect(redrawn, Qt::white);
-        p.setPen(Qt::black);
-        l.title.draw(p, title, QPointF(now.plot.left(), kTitleBaseline), redrawn.left());
-        changed |= redrawn;
-    }
+    layMeetsOverBase(changed.subtracted(QRect(0, 0, size.width(), static_cast<int>(kTitleBandHeight))));
+    if (!grown || title != title_)
+        changed += retitle(title, grown);
     title_ = title;
-    l.extents = extents;
+    layout_->extents = extents;
     daysDrawn_ = days.size();
     meetsDrawn_ = meets.size();
     if (!days.empty())
         lastDay_ = days.back();
-    return changed.toAlignedRect();
+    return changed;
+}
+
+// The ground, the legend, the axes and the warning line on a new base, and
+// a clear layer for the meets.
+void GrowthChartPicture::startAfresh(const QSize& size, qreal ratio)
+{
+    Layout& l = *layout_;
+    const Frame& now = l.frame;
+    size_ = size;
+    ratio_ = ratio;
+    l.base = canvasImage(size, ratio);
+    QPainter p(&l.base);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(QRectF(QPointF(0, 0), now.canvas), Qt::white);
+    layOutLegend(&p, now.canvas.width(), kLegendY);
+    drawAxes(p, now);
+    p.setClipRect(now.plot);
+    p.setPen(QPen(kTiredColor, 1.5, Qt::DashLine));
+    const double warningY = now.toY(now.tired, kFatigueWarningLevel);
+    p.drawLine(QPointF(now.plot.left(), warningY), QPointF(now.plot.right(), warningY));
+    l.meets = canvasImage(size, ratio, QImage::Format_ARGB32_Premultiplied);
+    l.meets.fill(Qt::transparent);
+    l.meetRows.emplace(l.frame);
+}
+
+// The lines' pieces from day `from` on, onto the base; returns what they cover.
+QRegion GrowthChartPicture::addDays(const std::vector<HistoryDay>& days, std::size_t from)
+{
+    const Frame& now = layout_->frame;
+    if (days.size() <= from)
+        return {};
+    QPainter p(&layout_->base);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(now.plot);
+    drawLinePieces(p, days, from, days.size(), now);
+    return linePiecesCover(days, from, days.size(), now);
+}
+
+// The meets from meet `from` on, onto their layer; returns what they cover.
+QRegion GrowthChartPicture::addMeets(const CareerHistory& history, std::size_t from)
+{
+    const Frame& now = layout_->frame;
+    const std::vector<HistoryMeet>& meets = history.meets();
+    if (meets.size() <= from)
+        return {};
+    QPainter p(&layout_->meets);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(chartFont(kLabelTextPixels));
+    QRegion covered;
+    for (std::size_t i = from; i < meets.size(); ++i)
+        covered += drawMeet(p, history, meets[i], *layout_->meetRows, now).toAlignedRect();
+    return covered;
+}
+
+// The picture's pixels in `where` (logical pixels): the base copied, the
+// meets laid over it. Each rectangle alone, so that a day's few small ones
+// stay small.
+void GrowthChartPicture::layMeetsOverBase(const QRegion& where)
+{
+    if (where.isEmpty())
+        return;
+    QImage target = devicePixels(image_);
+    const QImage base = devicePixels(layout_->base);
+    const QImage meets = devicePixels(layout_->meets);
+    QPainter p(&target);
+    for (const QRect& logical : where) {
+        const QRect exposed = QRectF(logical.x() * ratio_, logical.y() * ratio_, logical.width() * ratio_,
+                                     logical.height() * ratio_)
+                                  .toAlignedRect()
+                                  .intersected(target.rect());
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(exposed, base, exposed);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.drawImage(exposed, meets, exposed);
+    }
+}
+
+// A day changes the date at the title's end: where the title changed it is
+// drawn again over a clean ground, clipped there, and what lies around keeps
+// its pixels. On a scale that is not whole the clip would split pixels: the
+// whole band is drawn again, as it is on a new picture. Returns what it drew.
+QRegion GrowthChartPicture::retitle(const QString& title, bool grown)
+{
+    const Frame& now = layout_->frame;
+    const QPointF baseline(now.plot.left(), kTitleBaseline);
+    const QRectF band(0, 0, size_.width(), kTitleBandHeight);
+    const bool inPlace = grown && ratio_ == std::floor(ratio_);
+    const QRectF redrawn = inPlace ? layout_->title.changedStretch(title, title_, baseline).intersected(band) : band;
+    if (redrawn.isEmpty())
+        return {};
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(redrawn);
+    p.fillRect(redrawn, Qt::white);
+    p.setPen(Qt::black);
+    layout_->title.draw(p, title, baseline, inPlace ? redrawn : QRectF());
+    return redrawn.toAlignedRect();
 }
 
 int GrowthChartPicture::smallestTextPixels() const

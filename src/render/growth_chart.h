@@ -6,11 +6,13 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -46,8 +48,9 @@ public:
     GrowthChartPicture& operator=(const GrowthChartPicture&) = delete;
 
     // Brings the picture up to the history at `size` (logical pixels) times
-    // `ratio`; returns the part that changed, empty when nothing did.
-    QRect update(const CareerHistory& history, const QString& title, const QSize& size, qreal ratio);
+    // `ratio`; returns the part that changed (logical pixels), empty when
+    // nothing did: on a day, a few small rectangles.
+    QRegion update(const CareerHistory& history, const QString& title, const QSize& size, qreal ratio);
     const QImage& image() const { return image_; }
     // The pixel size of the picture's smallest text, in logical pixels; 0
     // before it is first drawn.
@@ -55,6 +58,12 @@ public:
 
 private:
     struct Layout;
+    void startAfresh(const QSize& size, qreal ratio);
+    QRegion addDays(const std::vector<HistoryDay>& days, std::size_t from);
+    QRegion addMeets(const CareerHistory& history, std::size_t from);
+    void layMeetsOverBase(const QRegion& where);
+    QRegion retitle(const QString& title, bool grown);
+
     std::unique_ptr<Layout> layout_;
     QImage image_;
     QSize size_;

@@ -59,7 +59,7 @@ public:
         describe();
         if (!isVisible())
             return;
-        const QRect changed = picture_.update(history_, growthChartTitle(history_), size(), devicePixelRatioF());
+        const QRegion changed = picture_.update(history_, growthChartTitle(history_), size(), devicePixelRatioF());
         if (!changed.isEmpty())
             update(changed);
     }
