@@ -17,6 +17,12 @@ void CareerHistory::addMeet(const Meet& meet, std::int32_t year, std::int32_t pl
     meets_.push_back({meet.kind, year, dayNumberOf(year, meet.month, meet.day), place});
 }
 
+void CareerHistory::reserveWhole()
+{
+    days_.reserve(kMaxDays);
+    meets_.reserve(kMaxMeets);
+}
+
 void CareerHistory::clear()
 {
     days_.clear();

@@ -49,7 +49,11 @@ public:
     // kept is not a new day and is ignored.
     void addDay(const Athlete& athlete);
     void addMeet(const Meet& meet, std::int32_t year, std::int32_t place);
+    // Empties the history; the room it had is kept.
     void clear();
+    // Room for the longest career, so that one kept for career after career
+    // (the simulator's) is never grown again.
+    void reserveWhole();
 
     const std::vector<HistoryDay>& days() const { return days_; }
     const std::vector<HistoryMeet>& meets() const { return meets_; }

@@ -1,5 +1,7 @@
 #include "career_runner.h"
 
+#include <utility>
+
 namespace plovant::sim {
 
 std::int32_t TracingRandomSource::R(std::int32_t n)
@@ -12,6 +14,11 @@ std::int32_t TracingRandomSource::R(std::int32_t n)
 
 CareerRunner::CareerRunner(RandomSource& random, TrainingPlan& plan, CareerObserver* observer, bool keepDays)
     : plan_(plan), observer_(observer), keepDays_(keepDays), random_(random, observer)
+{
+}
+
+CareerRunner::CareerRunner(RandomSource& random, TrainingPlan& plan, Career storage)
+    : plan_(plan), observer_(nullptr), keepDays_(false), random_(random, nullptr), career_(std::move(storage))
 {
 }
 
@@ -65,6 +72,25 @@ CareerRecord playCareer(std::uint32_t seed, TrainingPlan& plan, CareerObserver* 
     runner.playToEnd();
     CareerRecord record = runner.takeRecord();
     record.seed = seed;
+    return record;
+}
+
+CareerPlayer::CareerPlayer()
+{
+    CareerHistory room;
+    room.reserveWhole();
+    career_ = Career(Athlete{}, RaceState{}, std::move(room));
+}
+
+CareerRecord CareerPlayer::play(std::uint32_t seed, TrainingPlan& plan)
+{
+    SeededRandomSource random(seed);
+    CareerRunner runner(random, plan, std::move(career_));
+    runner.start();
+    runner.playToEnd();
+    CareerRecord record = runner.takeRecord();
+    record.seed = seed;
+    career_ = runner.releaseCareer();
     return record;
 }
 

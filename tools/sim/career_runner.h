@@ -9,6 +9,7 @@
 #include "training_plan.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace plovant::sim {
@@ -46,6 +47,8 @@ struct CareerRecord {
 class CareerRunner {
 public:
     CareerRunner(RandomSource& random, TrainingPlan& plan, CareerObserver* observer = nullptr, bool keepDays = false);
+    // The same, playing on `storage`: a career whose room is reused.
+    CareerRunner(RandomSource& random, TrainingPlan& plan, Career storage);
     CareerRunner(const CareerRunner&) = delete;
     CareerRunner& operator=(const CareerRunner&) = delete;
 
@@ -63,6 +66,8 @@ public:
     const RaceState& race() const { return career_.race(); }
     const CareerRecord& record() const { return record_; }
     CareerRecord takeRecord();
+    // The career played, for its room to be used again; the runner is done.
+    Career releaseCareer() { return std::move(career_); }
 
 private:
     TrainingPlan& plan_;
@@ -75,5 +80,19 @@ private:
 
 // One whole career with the game's draws from `seed`.
 CareerRecord playCareer(std::uint32_t seed, TrainingPlan& plan, CareerObserver* observer = nullptr, bool keepDays = false);
+
+// Plays whole careers one after another, as playCareer does, each in the
+// room the one before left: the history is reserved for a whole career once
+// and then reused. A career of its own grows its history and gives it back
+// when it ends, which on many threads costs page faults and a trim of the
+// thread's heap, career after career. One a thread.
+class CareerPlayer {
+public:
+    CareerPlayer();
+    CareerRecord play(std::uint32_t seed, TrainingPlan& plan);
+
+private:
+    Career career_;
+};
 
 } // namespace plovant::sim

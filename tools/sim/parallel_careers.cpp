@@ -1,5 +1,7 @@
 #include "parallel_careers.h"
 
+#include "career_runner.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -57,13 +59,14 @@ CareerSummary playCareers(std::uint32_t firstSeed, std::uint64_t count, const Pl
     unsigned running = 0;
 
     const auto playBlocks = [&] {
+        CareerPlayer player;
         for (std::uint64_t block = nextBlock++; block < blockCount; block = nextBlock++) {
             const std::uint64_t begin = block * kSeedsPerBlock;
             const std::uint64_t end = std::min(count, begin + kSeedsPerBlock);
             for (std::uint64_t i = begin; i < end; ++i) {
                 const auto seed = static_cast<std::uint32_t>(firstSeed + i);
                 const std::unique_ptr<TrainingPlan> plan = makePlan(seed);
-                blocks[block].add(playCareer(seed, *plan));
+                blocks[block].add(player.play(seed, *plan));
                 ++done;
             }
         }
