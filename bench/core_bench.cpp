@@ -525,6 +525,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("BM_SimThreadScaling", BM_SimThreadScaling)
         ->Arg(static_cast<int>(smoke ? std::min(2U, scalingThreads()) : scalingThreads()))
         ->Iterations(smoke ? 1 : 7)
+        ->Repetitions(1) // its rounds are its iterations, each with its ratio
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
     std::vector<char*> args(argv, argv + argc);

@@ -6,7 +6,11 @@
 //   3000 days: the chart keeps what it drew and adds the new day, so the
 //   ratio should not grow with the history;
 // - the main window's own part of a day against a bare window that updates
-//   the same labels and bars from a career of its own, in turns.
+//   the same labels and bars from a career of its own, in turns;
+// - a day from the keyboard (Alt+A, through Qt's shortcuts as a key press
+//   goes) against a day triggered through its action, in turns: the key
+//   should cost the same day and nothing more (the menu bar, which also
+//   claims the key, stays as it is).
 //
 // Each day is played and then repainted: the event loop's paints and the
 // backing store's flush, and on a display the round trip until the X server
@@ -35,6 +39,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -104,6 +109,19 @@ public:
     }
     // One use of the menu command, as the player's click gives it.
     void day() { day_->trigger(); }
+    // One press of Alt+A, with the Alt key's own press and release.
+    void keyDay() { QTest::keyClick(&form_, Qt::Key_A, Qt::AltModifier); }
+    // Alt+A is an application-wide shortcut: of two games in one process
+    // only one may claim it, or each press would go to the two in turn.
+    void leaveTheKeyToTheOther() { day_->setShortcut({}); }
+    // The window that takes the keyboard, as the player's click makes it.
+    bool activate()
+    {
+        if (form_.isActiveWindow())
+            return true;
+        form_.activateWindow();
+        return QTest::qWaitForWindowActive(&form_);
+    }
     std::size_t days() const { return form_.session().career().history().days().size(); }
     bool over() const { return form_.session().career().over(); }
     const plovant::Athlete& athlete() const { return form_.session().athlete(); }
@@ -184,6 +202,61 @@ void BM_DayWithRecordOpenAgainstClosed(benchmark::State& state)
     state.counters["days"] = static_cast<double>(from);
 }
 BENCHMARK(BM_DayWithRecordOpenAgainstClosed)->Arg(500)->Arg(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A day from the keyboard against the same day through the action, the
+// order swapped every day; the record window closed on both. The time is
+// the key's side; the action's and the ratio are counters.
+void BM_KeyDayAgainstActionDay(benchmark::State& state)
+{
+    Game byAction(QPoint(0, 560));
+    Game byKey(QPoint(0, 0));
+    byAction.leaveTheKeyToTheOther();
+    if (!byKey.activate()) {
+        state.SkipWithError("the main window was not made active");
+        return;
+    }
+    byKey.playTo(1);
+    byAction.playTo(1);
+    double keySeconds = 0;
+    double actionSeconds = 0;
+    bool actionFirst = false;
+    const auto timed = [](auto use) {
+        const Clock::time_point before = Clock::now();
+        use();
+        repaint();
+        return secondsSince(before);
+    };
+    for (auto _ : state) {
+        double wall = 0;
+        if (actionFirst) {
+            actionSeconds += timed([&] { byAction.day(); });
+            wall = timed([&] { byKey.keyDay(); });
+        } else {
+            wall = timed([&] { byKey.keyDay(); });
+            actionSeconds += timed([&] { byAction.day(); });
+        }
+        actionFirst = !actionFirst;
+        keySeconds += wall;
+        state.SetIterationTime(wall);
+        if (byKey.days() != byAction.days() || byKey.athlete().tired != byAction.athlete().tired) {
+            state.SkipWithError("a key press did not play exactly one day");
+            return;
+        }
+        if (byKey.over()) {
+            byKey.playTo(1);
+            byAction.playTo(1);
+        }
+        // A game takes the keyboard back after its meet's race, as it
+        // should for its player: the key's side takes it again, untimed.
+        if (!byKey.activate()) {
+            state.SkipWithError("the main window was not made active again");
+            return;
+        }
+    }
+    state.counters["action_us"] = actionSeconds / static_cast<double>(state.iterations()) * 1e6;
+    state.counters["ratio"] = keySeconds / actionSeconds;
+}
+BENCHMARK(BM_KeyDayAgainstActionDay)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The captions, the date's frame and the training items, as the main window
 // has them.
