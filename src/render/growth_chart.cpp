@@ -1,6 +1,7 @@
 #include "growth_chart.h"
 
 #include "font_families.h"
+#include "meet_labels.h"
 #include "meets.h"
 #include "day_advance.h"
 #include "season_end.h"
@@ -294,54 +295,48 @@ void drawAxes(QPainter& p, const Frame& f)
                QCoreApplication::translate("GrowthChart", "年 (1年 = 12か月 × 30日)"));
 }
 
-// Puts the meets' labels in rows, one meet after another: each goes on the
-// first row where it clears the label before it, the last row takes what the
-// others cannot.
-class MeetLabelRows {
-public:
-    explicit MeetLabelRows(const Frame& f) : frame_(f), metrics_(chartFont(kLabelTextPixels)) { rowEnd_.fill(-1e9); }
-
-    QString textOf(const HistoryMeet& held) const
-    {
-        return QCoreApplication::translate("GrowthChart", "%1年 %2 %3位")
-            .arg(held.year)
-            .arg(QCoreApplication::translate("Meets", meetOf(held.kind).meetName))
-            .arg(held.place);
+// The meets' labels of a frame, in the order of the history's meets.
+std::vector<PlacedMeetLabel> meetLabels(const std::vector<HistoryMeet>& meets, const Frame& f)
+{
+    std::vector<MeetLabelSpot> spots;
+    spots.reserve(meets.size());
+    for (const HistoryMeet& held : meets) {
+        spots.push_back({f.toX(held.dayNumber),
+                         QCoreApplication::translate("GrowthChart", "%1年 %2 %3位")
+                             .arg(held.year)
+                             .arg(QCoreApplication::translate("Meets", meetOf(held.kind).meetName))
+                             .arg(held.place),
+                         QString::number(held.place)});
     }
-    QRectF place(const QString& text, double x)
-    {
-        const double width = metrics_.horizontalAdvance(text) + 10;
-        double left = std::min(x - 4, frame_.canvas.width() - 4 - width);
-        int row = 0;
-        while (row + 1 < frame_.labelRows && rowEnd_[static_cast<std::size_t>(row)] > left)
-            ++row;
-        rowEnd_[static_cast<std::size_t>(row)] = left + width + 6;
-        return {left, frame_.labelBandTop() + row * kLabelRowHeight, width, kLabelRowHeight - 4};
-    }
+    const MeetLabelBand band{f.canvas.width(), f.labelBandTop(), f.labelRows, kLabelRowHeight};
+    return layOutMeetLabels(spots, band, QFontMetricsF(chartFont(kLabelTextPixels)));
+}
 
-private:
-    const Frame& frame_;
-    QFontMetrics metrics_;
-    std::array<double, kLabelRows> rowEnd_{};
-};
-
-// One meet: its label, a dotted line down to the plot's foot and its place
-// on the speed line, where the race was swum. Returns what it covers.
-QRectF drawMeet(QPainter& p, const CareerHistory& history, const HistoryMeet& held, MeetLabelRows& rows, const Frame& f)
+// One meet: its label, a dotted line down to the plot's foot (from a label
+// moved off the line, a short slanted stroke to the plot's top first) and
+// its place on the speed line, where the race was swum. Returns what it
+// covers.
+QRectF drawMeet(QPainter& p, const CareerHistory& history, const HistoryMeet& held, const PlacedMeetLabel& label,
+                const Frame& f)
 {
     const std::int32_t dayNumber = held.dayNumber;
     const double x = f.toX(dayNumber);
-    const QString text = rows.textOf(held);
-    const QRectF box = rows.place(text, x);
+    const QRectF& box = label.box;
 
     p.setPen(QPen(Qt::gray, 1, Qt::DotLine));
-    p.drawLine(QPointF(x, box.bottom()), QPointF(x, f.plot.bottom()));
+    if (x > box.left() && x < box.right()) {
+        p.drawLine(QPointF(x, box.bottom()), QPointF(x, f.plot.bottom()));
+    } else {
+        const double from = std::clamp(x, box.left() + 3, box.right() - 3);
+        p.drawLine(QPointF(from, box.bottom()), QPointF(x, f.plot.top()));
+        p.drawLine(QPointF(x, f.plot.top()), QPointF(x, f.plot.bottom()));
+    }
     p.setPen(QPen(Qt::darkGray, 1));
     p.setBrush(held.place == 1 ? kWinGold : QColor(Qt::white));
     p.drawRect(box);
     p.setBrush(Qt::NoBrush);
     p.setPen(Qt::black);
-    p.drawText(box, Qt::AlignCenter, text);
+    p.drawText(box, Qt::AlignCenter, label.text);
 
     const auto point = std::find_if(history.days().begin(), history.days().end(),
                                     [&](const HistoryDay& d) { return d.dayNumber >= dayNumber; });
@@ -357,9 +352,9 @@ QRectF drawMeet(QPainter& p, const CareerHistory& history, const HistoryMeet& he
 void drawMeets(QPainter& p, const CareerHistory& history, const Frame& f)
 {
     p.setFont(chartFont(kLabelTextPixels));
-    MeetLabelRows rows(f);
-    for (const HistoryMeet& held : history.meets())
-        drawMeet(p, history, held, rows, f);
+    const std::vector<PlacedMeetLabel> labels = meetLabels(history.meets(), f);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        drawMeet(p, history, history.meets()[i], labels[i], f);
 }
 
 // The four lines over days [from, end) of the history, from the day before,
@@ -541,8 +536,6 @@ struct GrowthChartPicture::Layout {
     Extents extents;
     // Shaped a piece at a time and kept: the title changes every day.
     TitleGlyphs title;
-    // The meets' rows as far as they are filled.
-    std::optional<MeetLabelRows> meetRows;
     // What lies under the meets: the ground, the axes and the lines, each
     // day's piece of line added as it comes.
     QImage base;
@@ -689,7 +682,6 @@ void GrowthChartPicture::startAfresh(const QSize& size, qreal ratio)
     p.drawLine(QPointF(now.plot.left(), warningY), QPointF(now.plot.right(), warningY));
     l.meets = canvasImage(size, ratio, QImage::Format_ARGB32_Premultiplied);
     l.meets.fill(Qt::transparent);
-    l.meetRows.emplace(l.frame);
 }
 
 // The lines' pieces from day `from` on, onto the base; returns what they cover.
@@ -705,20 +697,19 @@ QRegion GrowthChartPicture::addDays(const std::vector<HistoryDay>& days, std::si
     return linePiecesCover(days, from, days.size(), now);
 }
 
-// The meets from meet `from` on, onto their layer; returns what they cover.
+// A new meet may move the labels before it to make room: the layer is
+// drawn again with every meet (a dozen a career). Returns what it covers.
 QRegion GrowthChartPicture::addMeets(const CareerHistory& history, std::size_t from)
 {
     const Frame& now = layout_->frame;
-    const std::vector<HistoryMeet>& meets = history.meets();
-    if (meets.size() <= from)
+    if (history.meets().size() <= from)
         return {};
+    layout_->meets.fill(Qt::transparent);
     QPainter p(&layout_->meets);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setFont(chartFont(kLabelTextPixels));
-    QRegion covered;
-    for (std::size_t i = from; i < meets.size(); ++i)
-        covered += drawMeet(p, history, meets[i], *layout_->meetRows, now).toAlignedRect();
-    return covered;
+    drawMeets(p, history, now);
+    const double top = now.labelBandTop() - 2;
+    return QRectF(0, top, now.canvas.width(), now.plot.bottom() + 10 - top).toAlignedRect();
 }
 
 // The picture's pixels in `where` (logical pixels): the base copied, the
@@ -764,6 +755,16 @@ QRegion GrowthChartPicture::retitle(const QString& title, bool grown)
     p.setPen(Qt::black);
     layout_->title.draw(p, title, baseline, inPlace ? redrawn : QRectF());
     return redrawn.toAlignedRect();
+}
+
+std::vector<GrowthChartMeetLabel> growthChartMeetLabels(const CareerHistory& history, const QSize& size)
+{
+    const Frame frame = frameFor(QSizeF(size), history);
+    const std::vector<PlacedMeetLabel> placed = meetLabels(history.meets(), frame);
+    std::vector<GrowthChartMeetLabel> labels;
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        labels.push_back({placed[i].box, placed[i].text, frame.toX(history.meets()[i].dayNumber)});
+    return labels;
 }
 
 int GrowthChartPicture::smallestTextPixels() const

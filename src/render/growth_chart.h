@@ -75,6 +75,15 @@ private:
     HistoryDay lastDay_;
 };
 
+// A meet's label as the chart lays it out on a canvas of `size`: its box
+// and the text in it, in the order of the history's meets.
+struct GrowthChartMeetLabel {
+    QRectF box;
+    QString text;
+    double lineX = 0; // where the meet's line runs down the plot
+};
+std::vector<GrowthChartMeetLabel> growthChartMeetLabels(const CareerHistory& history, const QSize& size);
+
 // The chart as an SVG document, the title also as the document's title.
 QByteArray growthChartSvg(const CareerHistory& history, const QString& title);
 // The chart as a picture of kGrowthChartSize times devicePixelRatio pixels.

@@ -2,6 +2,7 @@
 // from the game menu, following each day, and saved as a whole file or not
 // at all.
 
+#include "calendar.h"
 #include "career_chart.h"
 #include "career_runner.h"
 #include "game_font.h"
@@ -9,6 +10,7 @@
 #include "growth_chart.h"
 #include "headless_race.h"
 #include "main_window.h"
+#include "meets.h"
 #include "record_window.h"
 #include "scripted_random_source.h"
 #include "shared_race.h"
@@ -26,12 +28,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <sys/resource.h>
 
 #include <cerrno>
 #include <csignal>
 #include <deque>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -123,6 +127,8 @@ private slots:
     void theDialogAsksBeforeANameWithoutItsEndingReplacesAFile();
     void theDialogOpensWhereTheLastChartWasSaved();
     void chartIsPaintedAtTheScreensPixelRatio();
+    void meetLabelsNeverOverlapAfterAWholeCareer_data();
+    void meetLabelsNeverOverlapAfterAWholeCareer();
     void chartTextIsNeverSmallerThanTheGamesFont_data();
     void chartTextIsNeverSmallerThanTheGamesFont();
     void chartDescribesTheLatestStatsTheWarningAndTheMeets();
@@ -523,6 +529,84 @@ void RecordWindowTest::chartIsPaintedAtTheScreensPixelRatio()
         QCOMPARE(shown, blownUp);
     else
         QVERIFY(shown != blownUp);
+}
+
+namespace {
+
+// Every meet the calendar holds in ten years, in the order of their days,
+// with places from 1 to 8 in turn: the most a career can put on the chart.
+plovant::CareerHistory everyMeetOfACareer()
+{
+    struct Held {
+        std::int32_t dayNumber;
+        std::int32_t year;
+        const plovant::Meet* meet;
+    };
+    std::vector<Held> held;
+    for (std::int32_t year = 1; year <= plovant::kLastYear; ++year) {
+        for (const plovant::Meet& meet : plovant::kMeets) {
+            if (plovant::meetYear(meet, year) != nullptr)
+                held.push_back({plovant::dayNumberOf(year, meet.month, meet.day), year, &meet});
+        }
+    }
+    std::sort(held.begin(), held.end(), [](const Held& a, const Held& b) { return a.dayNumber < b.dayNumber; });
+    plovant::CareerHistory history;
+    std::int32_t place = 0;
+    for (const Held& meet : held)
+        history.addMeet(*meet.meet, meet.year, place++ % 8 + 1);
+    return history;
+}
+
+} // namespace
+
+void RecordWindowTest::meetLabelsNeverOverlapAfterAWholeCareer_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QSize>("window"); // empty: the least the window takes
+    QTest::newRow("Japanese, least window") << false << QSize();
+    QTest::newRow("Japanese, 800 x 600") << false << QSize(800, 600);
+    QTest::newRow("English, least window") << true << QSize();
+    QTest::newRow("English, 800 x 600") << true << QSize(800, 600);
+}
+
+void RecordWindowTest::meetLabelsNeverOverlapAfterAWholeCareer()
+{
+    QFETCH(bool, english);
+    QFETCH(QSize, window);
+    QTranslator translation;
+    if (english) {
+        QVERIFY(translation.load(QStringLiteral(":/i18n/plovant_en.qm")));
+        QCoreApplication::installTranslator(&translation);
+    }
+    Game game;
+    RecordWindow* record = game.openRecord();
+    QVERIFY(QTest::qWaitForWindowExposed(record));
+    record->resize(window.isEmpty() ? QSize(1, 1) : window);
+    QCoreApplication::processEvents();
+    const QSize canvas = record->findChild<QWidget*>(QStringLiteral("chart"))->size();
+    const plovant::CareerHistory history = everyMeetOfACareer();
+    QCOMPARE(history.meets().size(), std::size_t{13});
+
+    const std::vector<plovant::GrowthChartMeetLabel> labels = plovant::growthChartMeetLabels(history, canvas);
+    QCOMPARE(labels.size(), history.meets().size());
+    const QRectF onTheCanvas(QPointF(0, 0), QSizeF(canvas));
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const plovant::GrowthChartMeetLabel& label = labels[i];
+        QVERIFY2(onTheCanvas.contains(label.box), qPrintable(label.text));
+        QVERIFY(!label.text.isEmpty());
+        for (std::size_t j = 0; j < labels.size(); ++j) {
+            const plovant::GrowthChartMeetLabel& other = labels[j];
+            if (j == i)
+                continue;
+            QVERIFY2(!label.box.intersects(other.box), qPrintable(label.text + QStringLiteral(" / ") + other.text));
+            // A meet's line runs down from its label: through no label below.
+            const bool below = other.box.top() >= label.box.bottom();
+            const bool across = label.lineX >= other.box.left() && label.lineX <= other.box.right();
+            QVERIFY2(!(below && across), qPrintable(label.text + QStringLiteral(" crosses ") + other.text));
+        }
+    }
+    if (english)
+        QCoreApplication::removeTranslator(&translation);
 }
 
 void RecordWindowTest::chartTextIsNeverSmallerThanTheGamesFont_data()
