@@ -211,10 +211,6 @@ void BM_KeyDayAgainstActionDay(benchmark::State& state)
     Game byAction(QPoint(0, 560));
     Game byKey(QPoint(0, 0));
     byAction.leaveTheKeyToTheOther();
-    if (!byKey.activate()) {
-        state.SkipWithError("the main window was not made active");
-        return;
-    }
     byKey.playTo(1);
     byAction.playTo(1);
     double keySeconds = 0;
@@ -226,14 +222,25 @@ void BM_KeyDayAgainstActionDay(benchmark::State& state)
         repaint();
         return secondsSince(before);
     };
+    // A game takes the keyboard back after its meet's race, as it should for
+    // its player: before each press the key's side takes it again, untimed.
+    const auto pressed = [&] {
+        if (!byKey.activate())
+            return -1.0;
+        return timed([&] { byKey.keyDay(); });
+    };
     for (auto _ : state) {
         double wall = 0;
         if (actionFirst) {
             actionSeconds += timed([&] { byAction.day(); });
-            wall = timed([&] { byKey.keyDay(); });
+            wall = pressed();
         } else {
-            wall = timed([&] { byKey.keyDay(); });
+            wall = pressed();
             actionSeconds += timed([&] { byAction.day(); });
+        }
+        if (wall < 0) {
+            state.SkipWithError("the main window was not made active");
+            return;
         }
         actionFirst = !actionFirst;
         keySeconds += wall;
@@ -245,12 +252,6 @@ void BM_KeyDayAgainstActionDay(benchmark::State& state)
         if (byKey.over()) {
             byKey.playTo(1);
             byAction.playTo(1);
-        }
-        // A game takes the keyboard back after its meet's race, as it
-        // should for its player: the key's side takes it again, untimed.
-        if (!byKey.activate()) {
-            state.SkipWithError("the main window was not made active again");
-            return;
         }
     }
     state.counters["action_us"] = actionSeconds / static_cast<double>(state.iterations()) * 1e6;

@@ -73,7 +73,7 @@ def at_most(values, goal, unit="×"):
         return f"≤ {goal}{unit} met"
     if middle <= goal:
         return f"≤ {goal}{unit} not shown: the spread reaches {worst:.2f}"
-    return f"≤ {goal}{unit} MISSED by {(middle / goal - 1) * 100:.0f} %"
+    return f"≤ {goal}{unit} MISSED by {(middle / goal - 1) * 100:.1f} %"
 
 
 def at_least(values, goal):
