@@ -349,13 +349,40 @@ QRectF drawMeet(QPainter& p, const CareerHistory& history, const HistoryMeet& he
     return box.united(QRectF(x - 8, box.top(), 16, f.plot.bottom() - box.top() + 8)).adjusted(-2, -2, 2, 2);
 }
 
-void drawMeets(QPainter& p, const CareerHistory& history, const Frame& f)
+void drawMeets(QPainter& p, const CareerHistory& history, const std::vector<PlacedMeetLabel>& labels, const Frame& f)
 {
     p.setFont(chartFont(kLabelTextPixels));
-    const std::vector<PlacedMeetLabel> labels = meetLabels(history.meets(), f);
     for (std::size_t i = 0; i < labels.size(); ++i)
         drawMeet(p, history, history.meets()[i], labels[i], f);
 }
+
+void drawMeets(QPainter& p, const CareerHistory& history, const Frame& f)
+{
+    drawMeets(p, history, meetLabels(history.meets(), f), f);
+}
+
+// The labels of the meets as last laid out, kept while the meets and the
+// band stay: an axis that grows draws the chart again but moves no label,
+// and laying them out is a search.
+class KeptMeetLabels {
+public:
+    const std::vector<PlacedMeetLabel>& of(const std::vector<HistoryMeet>& meets, const Frame& f)
+    {
+        const bool sameBand = f.canvas == frame_.canvas && f.legendRows == frame_.legendRows
+                              && f.labelRows == frame_.labelRows && f.plot == frame_.plot;
+        if (!sameBand || meets != meets_) {
+            labels_ = meetLabels(meets, f);
+            meets_ = meets;
+            frame_ = f;
+        }
+        return labels_;
+    }
+
+private:
+    std::vector<HistoryMeet> meets_;
+    Frame frame_;
+    std::vector<PlacedMeetLabel> labels_;
+};
 
 // The four lines over days [from, end) of the history, from the day before,
 // on a painter clipped to the plot.
@@ -542,6 +569,7 @@ struct GrowthChartPicture::Layout {
     // The meets alone on a clear ground, laid over the base, so that a line
     // drawn later never covers a meet's mark.
     QImage meets;
+    KeptMeetLabels labels;
 };
 
 GrowthChartPicture::GrowthChartPicture() : layout_(std::make_unique<Layout>()) {}
@@ -707,7 +735,7 @@ QRegion GrowthChartPicture::addMeets(const CareerHistory& history, std::size_t f
     layout_->meets.fill(Qt::transparent);
     QPainter p(&layout_->meets);
     p.setRenderHint(QPainter::Antialiasing);
-    drawMeets(p, history, now);
+    drawMeets(p, history, layout_->labels.of(history.meets(), now), now);
     const double top = now.labelBandTop() - 2;
     return QRectF(0, top, now.canvas.width(), now.plot.bottom() + 10 - top).toAlignedRect();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace plovant {
 
@@ -54,8 +55,11 @@ bool collides(const std::vector<Placed>& placed, int row, double left, double ri
 class AboveTheirMeets {
 public:
     AboveTheirMeets(const std::vector<MeetLabelSpot>& spots, const MeetLabelBand& band, const QFontMetricsF& metrics)
-        : spots_(spots), band_(band), metrics_(metrics)
+        : spots_(spots), band_(band)
     {
+        for (const MeetLabelSpot& spot : spots)
+            widths_.push_back({metrics.horizontalAdvance(spot.whole) + kTextPadding,
+                               metrics.horizontalAdvance(spot.brief) + kTextPadding});
     }
 
     std::optional<std::vector<Placed>> search(bool brief)
@@ -70,17 +74,18 @@ public:
     }
 
 private:
-    static constexpr int kMostTries = 20000;
+    static constexpr int kMostTries = 3000;
 
     bool placeFrom(std::size_t i)
     {
         if (i == spots_.size())
             return true;
-        const MeetLabelSpot& spot = spots_[spots_.size() - 1 - i];
+        const std::size_t index = spots_.size() - 1 - i;
+        const MeetLabelSpot& spot = spots_[index];
         for (const QString* text : {&spot.whole, &spot.brief}) {
             if (text == &spot.brief && !brief_)
                 break;
-            const double width = metrics_.horizontalAdvance(*text) + kTextPadding;
+            const double width = text == &spot.whole ? widths_[index].first : widths_[index].second;
             for (const double left : {spot.x - kLeadIn, spot.x + kLeadIn - width}) {
                 for (int row = 0; row < band_.rows; ++row) {
                     if (++tries_ > kMostTries)
@@ -101,7 +106,7 @@ private:
 
     const std::vector<MeetLabelSpot>& spots_;
     const MeetLabelBand& band_;
-    const QFontMetricsF& metrics_;
+    std::vector<std::pair<double, double>> widths_; // whole and brief
     bool brief_ = false;
     int tries_ = 0;
     std::vector<Placed> placed_;
