@@ -124,6 +124,11 @@ ratios = [b["ratio"] for b in floored]
 row("one thread's default-plan career against one on the floor's tick",
     f"{median([seconds(b) * 1e3 for b in floored]):.3f} ms", f"floor: {median([b['floor_ms'] for b in floored]):.3f} ms",
     spread(ratios), at_most(ratios, round(1 / 0.95, 3)))
+opened = runs(core, "BM_OpenEndedCareerFile/manual_time")
+ratios = [b["ratio"] for b in opened]
+row(f"opening a career file at the career's end ({opened[0]['file_kB']:.0f} kB) against a whole career, in turns",
+    spread([seconds(b) * 1e3 for b in opened], 2, " ms"), f"career: {median([b['career_ms'] for b in opened]):.3f} ms",
+    spread(ratios, 1), at_most(ratios, 10))
 scaling = runs(core, "BM_SimThreadScaling/")[0]
 row(f"`plovant-sim` careers, {scaling['threads']:.0f} threads against 1 in the same process "
     f"({scaling['rounds']:.0f} rounds)", f"{scaling['careers_per_s']:.0f} careers/s",
