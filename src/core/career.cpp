@@ -3,6 +3,7 @@
 #include "calendar.h"
 #include "season_end.h"
 
+#include <utility>
 #include <vector>
 
 namespace plovant {
@@ -28,6 +29,8 @@ void Career::start(RandomSource& random, CareerObserver* observer)
         observer->athleteCreated(athlete_);
     history_.addDay(athlete_);
     runStartupRace(race_, athlete_, random, observer);
+    // The record keeps the set-ups of meets; the hidden race is none.
+    race_.setUp.reset();
 }
 
 DayOutcome Career::playDay(const TrainingSelection& ticked, MeetRace& race)
@@ -42,11 +45,13 @@ DayOutcome Career::playDay(const TrainingSelection& ticked, MeetRace& race)
     outcome.meet = meetOnDate(athlete_);
     if (outcome.meet != nullptr) {
         outcome.meetYear = athlete_.year;
+        // Only a race that was set up on the career's lanes leaves its set-up.
+        race_.setUp.reset();
         outcome.place = runMeet(athlete_, *outcome.meet, race_, race);
-        history_.addMeet(*outcome.meet, outcome.meetYear, outcome.place);
+        history_.addMeet(*outcome.meet, outcome.meetYear, outcome.place, std::exchange(race_.setUp, std::nullopt));
     }
     checkSeasonEnd(athlete_);
-    history_.addDay(athlete_);
+    history_.addPlayedDay(athlete_, ticked);
     outcome.fatigueWarning = warningStays(athlete_, outcome);
     return outcome;
 }

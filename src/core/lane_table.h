@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace plovant {
@@ -25,6 +26,35 @@ struct LaneTable {
     LaneColumn laneForm{};
 
     friend bool operator==(const LaneTable&, const LaneTable&) = default;
+};
+
+// What the set-up wrote into one lane that the ticks go on to read: the
+// stats it drew or loaded, and the speed the lane held from its last race
+// (the set-up leaves that alone, and a tick without a phase rule uses it).
+struct LaneStart {
+    std::int32_t kick = 0;
+    std::int32_t stroke = 0;
+    std::int32_t stamina = 0;
+    std::int32_t dive = 0;
+    std::int32_t turn = 0;
+    std::int32_t form = 0;
+    std::int32_t heldSpeed = 0;
+
+    friend bool operator==(const LaneStart&, const LaneStart&) = default;
+};
+
+// Everything a race's ticks read, as its set-up left it: with it the race
+// can be run again tick for tick without the career or the random source.
+// `staminaStat` is the athlete's stamina stat, the 100 % of the bar, and
+// `athleteTired` the fatigue the set-up read (the race stamina's handicap).
+struct KeptRaceSetUp {
+    std::int32_t lastLane = 0;
+    std::int32_t raceLength = 1;
+    std::int32_t staminaStat = 0;
+    std::int32_t athleteTired = 0;
+    std::array<LaneStart, kLaneCount> lanes{};
+
+    friend bool operator==(const KeptRaceSetUp&, const KeptRaceSetUp&) = default;
 };
 
 // A stalled athlete is helped to the wall: after this many ticks without a new
@@ -51,6 +81,9 @@ struct RaceState {
     std::int32_t bestProgress = 0;
     std::int32_t ticksWithoutProgress = 0;
     bool rescued = false;
+    // What the last set-up wrote, until the career takes it into its
+    // history; between races there is none.
+    std::optional<KeptRaceSetUp> setUp;
 
     friend bool operator==(const RaceState&, const RaceState&) = default;
 };

@@ -24,6 +24,20 @@ void drawRival(LaneTable& lanes, int lane, std::int32_t rivalBase, RandomSource&
     lanes.laneTurnX[lane] = 0;
     lanes.laneFrame[lane] = 0;
 }
+KeptRaceSetUp keptSetUpOf(const RaceState& race, const Athlete& athlete)
+{
+    KeptRaceSetUp kept;
+    kept.lastLane = race.lastLane;
+    kept.raceLength = race.raceLength;
+    kept.staminaStat = athlete.stamina;
+    kept.athleteTired = race.athleteTired;
+    const LaneTable& lanes = race.lanes;
+    for (int lane = 0; lane <= race.lastLane; ++lane)
+        kept.lanes[static_cast<std::size_t>(lane)] = {lanes.laneKick[lane], lanes.laneStroke[lane], lanes.laneStamina[lane],
+                                                      lanes.laneDive[lane], lanes.laneTurn[lane], lanes.laneForm[lane],
+                                                      lanes.laneSpeed[lane]};
+    return kept;
+}
 } // namespace
 
 void raceSetup(RaceState& race, const Athlete& athlete, RandomSource& random)
@@ -55,6 +69,7 @@ void raceSetup(RaceState& race, const Athlete& athlete, RandomSource& random)
     race.bestProgress = 0;
     race.ticksWithoutProgress = 0;
     race.rescued = false;
+    race.setUp = keptSetUpOf(race, athlete);
 }
 
 } // namespace plovant

@@ -67,7 +67,7 @@ TEST(History, PlacesAMeetOnItsDateOfTheYear)
     CareerHistory history;
     history.addMeet(meetOf(MeetKind::PanPacific), 5, 8);
     ASSERT_EQ(history.meets().size(), 1u);
-    EXPECT_EQ(history.meets()[0], (HistoryMeet{MeetKind::PanPacific, 5, dayNumberOf(5, 8, 24), 8}));
+    EXPECT_EQ(history.meets()[0], (HistoryMeet{MeetKind::PanPacific, 5, dayNumberOf(5, 8, 24), 8, std::nullopt}));
 }
 
 TEST(History, HoldsATenYearCareerAndNoMore)

@@ -101,7 +101,7 @@ TEST_P(WholeCareer, RunsFromTheFirstDayToTheEpilogue)
         EXPECT_EQ(outcome.place, race.given.back());
         EXPECT_EQ(outcome.meet->meetName, call.meetName);
         expectedHistory.push_back({outcome.meet->kind, call.year, dayNumberOf(call.year, call.month, call.day),
-                                   race.given.back()});
+                                   race.given.back(), std::nullopt});
     }
 
     EXPECT_EQ(held, row.meets);
