@@ -4,12 +4,11 @@ namespace plovant {
 
 std::uint8_t boxBitsOf(const TrainingSelection& ticked)
 {
-    std::uint8_t bits = 0;
-    for (int item = 0; item < kTrainingItemCount; ++item) {
-        if (ticked[static_cast<std::size_t>(item)])
-            bits = static_cast<std::uint8_t>(bits | (1u << item));
-    }
-    return bits;
+    // Without a branch: a plan that ticks at random would mispredict one a box.
+    unsigned bits = 0;
+    for (int item = 0; item < kTrainingItemCount; ++item)
+        bits |= static_cast<unsigned>(ticked[static_cast<std::size_t>(item)]) << item;
+    return static_cast<std::uint8_t>(bits);
 }
 
 TrainingSelection selectionOf(std::uint8_t boxes)
