@@ -305,6 +305,193 @@
     </message>
 </context>
 <context>
+    <name>RecordFacts</name>
+    <message>
+        <source>キック力</source>
+        <translation>Kick power</translation>
+    </message>
+    <message>
+        <source>ストローク力</source>
+        <translation>Stroke power</translation>
+    </message>
+    <message>
+        <source>ターン技術</source>
+        <translation>Turn skill</translation>
+    </message>
+    <message>
+        <source>潜水技術</source>
+        <translation>Underwater skill</translation>
+    </message>
+    <message>
+        <source>フォーム技術</source>
+        <translation>Form skill</translation>
+    </message>
+    <message>
+        <source>スタミナ</source>
+        <translation>Stamina</translation>
+    </message>
+    <message>
+        <source>疲労</source>
+        <translation>Fatigue</translation>
+    </message>
+    <message>
+        <source>始まりの日: 選手が決まった日です。</source>
+        <translation>The first day: the athlete as drawn.</translation>
+    </message>
+    <message>
+        <source>この日の練習は記録にありません（練習を記録する前のファイル）。</source>
+        <translation>This day's training is not on record (a file from before training was kept).</translation>
+    </message>
+    <message>
+        <source>練習: なし</source>
+        <translation>Training: none</translation>
+    </message>
+    <message>
+        <source>練習: %1</source>
+        <translation>Training: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>全8項目 %1</source>
+        <translation>all eight %1</translation>
+    </message>
+    <message>
+        <source>0で止まる %1</source>
+        <translation>floor of 0 %1</translation>
+    </message>
+    <message>
+        <source>不明</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>%1年%2月%3日</source>
+        <translation>%2/%3 of year %1</translation>
+    </message>
+    <message>
+        <source>%1年 %2</source>
+        <translation>Year %1 %2</translation>
+    </message>
+    <message>
+        <source>前</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>後</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>内訳</source>
+        <translation>Why</translation>
+    </message>
+    <message>
+        <source>疲労警告が出ました（疲労 %1 を超えた）</source>
+        <translation>The fatigue warning appeared (fatigue above %1)</translation>
+    </message>
+    <message>
+        <source>メッセージ:</source>
+        <translation>Messages:</translation>
+    </message>
+    <message>
+        <source>%1 %2 から %3</source>
+        <translation>%1 %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 から %3（%4）</source>
+        <translation>%1 %2 to %3 (%4)</translation>
+    </message>
+    <message>
+        <source>疲労警告</source>
+        <translation>fatigue warning</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>%1（疲労のため %2 ÷ %3）</source>
+        <translation>%1 (for the fatigue, %2 ÷ %3)</translation>
+    </message>
+    <message>
+        <source>キック %1、ストローク %2</source>
+        <translation>Kick %1, stroke %2</translation>
+    </message>
+    <message>
+        <source>レースのスタミナ %1</source>
+        <translation>Race stamina %1</translation>
+    </message>
+    <message>
+        <source>潜水の長さ %1（%）</source>
+        <translation>Underwater length %1 (%)</translation>
+    </message>
+    <message>
+        <source>ターン %1、フォーム %2</source>
+        <translation>Turn %1, form %2</translation>
+    </message>
+    <message>
+        <source>◀ 選手</source>
+        <translation>◀ Athlete</translation>
+    </message>
+    <message>
+        <source>ライバル %1</source>
+        <translation>Rival %1</translation>
+    </message>
+    <message>
+        <source>%1 ティック</source>
+        <translation>tick %1</translation>
+    </message>
+    <message>
+        <source>未着（%1%）</source>
+        <translation>not in (%1%)</translation>
+    </message>
+    <message>
+        <source>%1位</source>
+        <translation>place %1</translation>
+    </message>
+    <message>
+        <source>1位 優勝</source>
+        <translation>place 1, won</translation>
+    </message>
+    <message>
+        <source>距離 %1</source>
+        <translation>Distance %1</translation>
+    </message>
+    <message>
+        <source>ライバルの能力 %1〜%2</source>
+        <translation>Rivals' stats %1 to %2</translation>
+    </message>
+    <message>
+        <source>この大会のレースは記録にありません（レースを記録する前のファイル）。再生できません。</source>
+        <translation>This meet's race is not on record (a file from before races were kept): it cannot be replayed.</translation>
+    </message>
+    <message>
+        <source>選手（レーン0）:</source>
+        <translation>Athlete (lane 0):</translation>
+    </message>
+    <message>
+        <source>選手は泳ぎが止まったため、壁まで助けられました。</source>
+        <translation>The athlete stalled and was helped to the wall.</translation>
+    </message>
+    <message>
+        <source>順位</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>レーン</source>
+        <translation>Lane</translation>
+    </message>
+    <message>
+        <source>壁に着いた時</source>
+        <translation>Touched the wall</translation>
+    </message>
+</context>
+<context>
     <name>RecordWindow</name>
     <message>
         <source>%1年%2月%3日</source>
@@ -401,6 +588,22 @@
     <message>
         <source>10年12月30日 1位 優勝</source>
         <translation>12/30 of year 10 place 1, won</translation>
+    </message>
+    <message>
+        <source>その日の記録</source>
+        <translation>The day's record</translation>
+    </message>
+    <message>
+        <source>グラフをクリックするか、グラフで ←→ を押すと、その日の練習と結果がここに出ます。</source>
+        <translation>Click the chart, or press ← → on it, to see here what a day's training did and what it brought.</translation>
+    </message>
+    <message>
+        <source>レースを再生(&amp;R)</source>
+        <translation>&amp;Replay race</translation>
+    </message>
+    <message>
+        <source>レースを再生</source>
+        <translation>Replay race</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1105,14 @@
     <message>
         <source>%1位</source>
         <translation>Place %1</translation>
+    </message>
+    <message>
+        <source>PLOVANT - %1の再生</source>
+        <translation>PLOVANT - replay of %1</translation>
+    </message>
+    <message>
+        <source>レースの再生（Escで閉じる）</source>
+        <translation>Race replay (Esc closes)</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "pixel_image.h"
 #include "race_pace.h"
 #include "stamina_bar.h"
+#include "race_replay.h"
 #include "race_setup.h"
 #include "race_tick.h"
 #include "screen_placement.h"
@@ -41,6 +42,8 @@ constexpr QRect kEndButtonRect(248, 368, 75, 25);
 // End's place and in line with it, clear of the water, the labels and End.
 constexpr QRect kFirstPaceButtonRect(336, 368, 34, 25);
 constexpr int kPaceButtonStep = 36;
+// A replay says so on the ground left of End, where a meet's race shows nothing.
+constexpr QPoint kReplayMarkAt(16, 372);
 
 struct PaceChoice {
     RacePace pace;
@@ -83,16 +86,40 @@ QString poolName(const QString& meetName)
 }
 } // namespace
 
+struct TForm2::ReplayLanes {
+    SharedRace shared;
+    plovant::RaceState race;
+    plovant::Athlete athlete;
+};
+
 TForm2::TForm2(SharedRace& shared, plovant::RaceState& race, const plovant::Athlete& athlete,
                plovant::RandomSource& random, QWidget* parent, int tickMs)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), shared_(shared), race_(race), athlete_(athlete),
-      random_(random), tickMs_(tickMs < 0 ? 0 : tickMs), pace_(shared.pace())
+      random_(&random), tickMs_(tickMs < 0 ? 0 : tickMs), pace_(shared.pace())
 {
     // The lane table is the career's: the window before us must be done with
     // it before our race is set up on it.
     shared_.takeOver(*this, [this] { handOverRace(); });
     setUpWindow();
     FormCreate();
+}
+
+TForm2::TForm2(const plovant::KeptRaceSetUp& setUp, const char* meetName, QWidget* parent, int tickMs)
+    : TForm2(std::make_unique<ReplayLanes>(
+                 ReplayLanes{{}, plovant::raceFromSetUp(setUp, meetName), plovant::replayAthleteOf(setUp)}),
+             parent, tickMs)
+{
+}
+
+TForm2::TForm2(std::unique_ptr<ReplayLanes> replay, QWidget* parent, int tickMs)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), replay_(std::move(replay)), shared_(replay_->shared),
+      race_(replay_->race), athlete_(replay_->athlete), random_(nullptr), tickMs_(tickMs < 0 ? 0 : tickMs),
+      pace_(shared_.pace())
+{
+    setUpWindow();
+    setObjectName(QStringLiteral("ReplayForm2"));
+    FormCreate();
+    setWindowTitle(tr("PLOVANT - %1の再生").arg(meetName_));
 }
 
 TForm2::~TForm2()
@@ -148,6 +175,8 @@ void TForm2::buildControls()
     Label2 = makeLabel("Label2", {16, 24}, tr("スタミナ"));
     fitBefore(*Label2, kStaminaBarRect.left());
     Label3 = makeLabel("Label3", {248, 24}, meetName_);
+    if (isReplay())
+        makeLabel("replayMark", kReplayMarkAt, tr("レースの再生（Escで閉じる）"));
     omote->setAccessibleName(poolName(meetName_));
 
     ProgressBar1 = new StaminaBar(this);
@@ -289,7 +318,9 @@ void TForm2::fitBefore(QLabel& label, int right)
 
 void TForm2::FormCreate()
 {
-    plovant::raceSetup(race_, athlete_, random_);
+    // A replay's lanes come set up from the record.
+    if (random_ != nullptr)
+        plovant::raceSetup(race_, athlete_, *random_);
     rank_ = race_.rank;
     meetName_ = shownMeetName(race_.meetName.c_str());
     applyPace();
@@ -509,13 +540,14 @@ void TForm2::done(int result)
 
 void TForm2::reject()
 {
-    if (finishShown_)
+    // A replay changes nothing: leaving it half-way loses nothing.
+    if (finishShown_ || isReplay())
         done(kEndResult);
 }
 
 void TForm2::closeEvent(QCloseEvent* event)
 {
-    if (!finishShown_) {
+    if (!finishShown_ && !isReplay()) {
         event->ignore();
         return;
     }
@@ -557,6 +589,12 @@ void TForm2::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
+        if (isReplay()) {
+            reject();
+            event->accept();
+            return;
+        }
+        [[fallthrough]];
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class PixelImage;
 class QButtonGroup;
@@ -22,6 +23,7 @@ class QToolButton;
 
 namespace plovant {
 struct Athlete;
+struct KeptRaceSetUp;
 struct RaceState;
 class RandomSource;
 } // namespace plovant
@@ -62,7 +64,15 @@ public:
     // pace and hands the table over between windows.
     TForm2(SharedRace& shared, plovant::RaceState& race, const plovant::Athlete& athlete,
            plovant::RandomSource& random, QWidget* parent = nullptr, int tickMs = kTickMs);
+    // A race of the record watched again: `setUp` is what its set-up wrote,
+    // `meetName` the core's name of its meet. It runs on lanes of its own,
+    // so the career's lane table, record and pace are never touched, and it
+    // may be closed at any time.
+    TForm2(const plovant::KeptRaceSetUp& setUp, const char* meetName, QWidget* parent = nullptr, int tickMs = kTickMs);
     ~TForm2() override;
+
+    // Whether this window replays a race of the record.
+    bool isReplay() const { return replay_ != nullptr; }
 
     // The athlete's place as this window's last tick left it.
     std::int32_t rank() const;
@@ -101,6 +111,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct ReplayLanes;
+    TForm2(std::unique_ptr<ReplayLanes> replay, QWidget* parent, int tickMs);
     void FormCreate();
     // The window itself and its timer, without any of its controls.
     void setUpWindow();
@@ -131,10 +143,12 @@ private:
     // Puts the last tick's sprites on ura and copies what changed to omote.
     void composeFront();
 
+    // A replay's own lanes, record and pace; none for a meet's race.
+    std::unique_ptr<ReplayLanes> replay_;
     SharedRace& shared_;
     plovant::RaceState& race_;
     const plovant::Athlete& athlete_;
-    plovant::RandomSource& random_;
+    plovant::RandomSource* random_; // none in a replay: its set-up is kept
 
     PixelImage* bg = nullptr;
     PixelImage* omote = nullptr;

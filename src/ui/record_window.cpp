@@ -1,12 +1,16 @@
 #include "record_window.h"
 
+#include "career_record.h"
 #include "career_session.h"
+#include "chart_cursor.h"
 #include "day_advance.h"
 #include "failure_reason.h"
 #include "game_font.h"
 #include "growth_chart.h"
 #include "meets.h"
 #include "output_file.h"
+#include "race_window.h"
+#include "record_facts.h"
 #include "shown_messages.h"
 
 #include <QDir>
@@ -21,6 +25,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -223,8 +228,30 @@ RecordWindow::RecordWindow(const CareerSession& session, QWidget* parent)
     save->setAutoDefault(false);
     connect(save, &QPushButton::clicked, this, &RecordWindow::chooseAndSave);
 
+    cursor_ = new ChartCursor(*chart_, history_);
+    connect(cursor_, &ChartCursor::dayChosen, this, &RecordWindow::showDay);
+    connect(meets_, &QTableWidget::itemSelectionChanged, this, &RecordWindow::meetRowChosen);
+
+    facts_ = new QTextBrowser(this);
+    facts_->setObjectName(QStringLiteral("recordFacts"));
+    facts_->setAccessibleName(RecordWindow::tr("その日の記録"));
+    facts_->setOpenLinks(false);
+    facts_->setPlaceholderText(RecordWindow::tr("グラフをクリックするか、グラフで ←→ を押すと、その日の練習と結果がここに出ます。"));
+
+    replay_ = new QPushButton(RecordWindow::tr("レースを再生(&R)"), this);
+    replay_->setObjectName(QStringLiteral("replayRace"));
+    replay_->setAccessibleName(RecordWindow::tr("レースを再生"));
+    replay_->setAutoDefault(false);
+    replay_->setEnabled(false);
+    connect(replay_, &QPushButton::clicked, this, &RecordWindow::replayChosenMeet);
+
+    // At the window's least size the facts scroll in a strip of a few lines:
+    // the column keeps the width and height its placement counts on.
+    facts_->setMinimumHeight(QFontMetrics(facts_->font()).lineSpacing() * 2);
     auto* side = new QVBoxLayout;
     side->addWidget(meets_, 1);
+    side->addWidget(facts_, 2);
+    side->addWidget(replay_);
     side->addWidget(save);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(chart_, 3);
@@ -233,10 +260,80 @@ RecordWindow::RecordWindow(const CareerSession& session, QWidget* parent)
     refreshMeets();
 }
 
+std::optional<std::size_t> RecordWindow::cursorDay() const
+{
+    return cursor_->day();
+}
+
+void RecordWindow::showDay(std::size_t index)
+{
+    const plovant::DayFacts day = plovant::dayFactsOf(history_, index);
+    chosenMeet_ = day.meetIndex;
+    QString html;
+    bool replayable = false;
+    if (chosenMeet_) {
+        const plovant::MeetFacts meet = plovant::meetFactsOf(history_, *chosenMeet_);
+        replayable = meet.setUpKept;
+        html += RecordFacts::meetHtml(meet) + QStringLiteral("<hr>");
+    }
+    facts_->setHtml(html + RecordFacts::dayHtml(day));
+    replay_->setEnabled(replayable);
+    {
+        const QSignalBlocker quiet(meets_);
+        if (chosenMeet_)
+            meets_->selectRow(static_cast<int>(*chosenMeet_));
+        else
+            meets_->clearSelection();
+    }
+    cursorDescription_ = RecordFacts::daySpoken(day);
+    describeCursorDay();
+}
+
+void RecordWindow::describeCursorDay()
+{
+    if (!cursorDescription_.isEmpty() && chart_->accessibleDescription() != cursorDescription_)
+        chart_->setAccessibleDescription(cursorDescription_);
+}
+
+void RecordWindow::meetRowChosen()
+{
+    const QList<QTableWidgetItem*> chosen = meets_->selectedItems();
+    if (chosen.isEmpty())
+        return;
+    const auto meet = static_cast<std::size_t>(chosen.front()->row());
+    if (meet >= history_.meets().size())
+        return;
+    if (const std::optional<std::size_t> day = plovant::dayIndexOfMeet(history_, meet))
+        cursor_->setDay(*day);
+}
+
+QDialog* RecordWindow::replayChosenMeet()
+{
+    if (!chosenMeet_ || *chosenMeet_ >= history_.meets().size())
+        return nullptr;
+    const plovant::HistoryMeet& meet = history_.meets()[*chosenMeet_];
+    if (!meet.setUp)
+        return nullptr;
+    auto* window = new TForm2(*meet.setUp, plovant::meetOf(meet.kind).meetName, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
+}
+
 void RecordWindow::historyChanged()
 {
     refreshMeets();
     static_cast<GrowthChartView*>(chart_)->historyChanged();
+    cursor_->historyChanged();
+    if (!cursor_->day()) {
+        // Another career: nothing of the last one stays on show.
+        chosenMeet_.reset();
+        cursorDescription_.clear();
+        facts_->clear();
+        replay_->setEnabled(false);
+        return;
+    }
+    describeCursorDay();
 }
 
 int RecordWindow::chartSmallestTextPixels() const

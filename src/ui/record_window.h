@@ -6,7 +6,13 @@
 #include <QSize>
 #include <QString>
 
+#include <cstddef>
+#include <optional>
+
+class ChartCursor;
+class QPushButton;
 class QTableWidget;
+class QTextBrowser;
 class QWidget;
 class CareerSession;
 
@@ -27,6 +33,12 @@ inline constexpr QSize kRecordWindowLeastSize(760, 310);
 // "成長の記録": the growth chart of the career so far and a table of its
 // meets. Modeless; it follows the session's career, refreshed through
 // historyChanged() after each day and when the career is replaced.
+//
+// A day cursor on the chart (the pointer, or the arrows, Page Up/Down, Home
+// and End with the chart focused) shows beside it what the day's training
+// did to each stat and which messages it left; on a meet's day, or with a
+// meet chosen in the table, the meet's conditions and full results too, and
+// レースを再生 watches its race again in a race window of its own.
 class RecordWindow final : public QDialog {
     Q_OBJECT
 public:
@@ -37,17 +49,32 @@ public:
     // The pixel size of the shown chart's smallest text, once painted.
     int chartSmallestTextPixels() const;
 
+    // The day the cursor stands on, and the meet chosen, if any.
+    std::optional<std::size_t> cursorDay() const;
+    std::optional<std::size_t> chosenMeet() const { return chosenMeet_; }
+
 public slots:
     void historyChanged();
+    // Watches the chosen meet's race again; the window is returned, or none
+    // where the meet's race was not kept.
+    QDialog* replayChosenMeet();
 
 private:
     void chooseAndSave();
     void refreshMeets();
+    void showDay(std::size_t index);
+    void meetRowChosen();
+    void describeCursorDay();
 
     const CareerSession& session_;
     const plovant::CareerHistory& history_;
     QWidget* chart_ = nullptr;
     QTableWidget* meets_ = nullptr;
+    ChartCursor* cursor_ = nullptr;
+    QTextBrowser* facts_ = nullptr;
+    QPushButton* replay_ = nullptr;
+    std::optional<std::size_t> chosenMeet_;
+    QString cursorDescription_;
     // Where the save dialog opens: the folder last saved to in this run.
     QString lastFolder_;
 };
