@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>この日の練習は記録にありません（練習を記録する前のファイル）。</source>
-        <translation>This day's training is not on record (a file from before training was kept).</translation>
+        <translation>This day&apos;s training is not on record (a file from before training was kept).</translation>
     </message>
     <message>
         <source>練習: なし</source>
@@ -464,11 +464,11 @@
     </message>
     <message>
         <source>ライバルの能力 %1〜%2</source>
-        <translation>Rivals' stats %1 to %2</translation>
+        <translation>Rivals&apos; stats %1 to %2</translation>
     </message>
     <message>
         <source>この大会のレースは記録にありません（レースを記録する前のファイル）。再生できません。</source>
-        <translation>This meet's race is not on record (a file from before races were kept): it cannot be replayed.</translation>
+        <translation>This meet&apos;s race is not on record (a file from before races were kept): it cannot be replayed.</translation>
     </message>
     <message>
         <source>選手（レーン0）:</source>
@@ -591,11 +591,11 @@
     </message>
     <message>
         <source>その日の記録</source>
-        <translation>The day's record</translation>
+        <translation>The day&apos;s record</translation>
     </message>
     <message>
         <source>グラフをクリックするか、グラフで ←→ を押すと、その日の練習と結果がここに出ます。</source>
-        <translation>Click the chart, or press ← → on it, to see here what a day's training did and what it brought.</translation>
+        <translation>Click the chart, or press ← → on it, to see here what a day&apos;s training did and what it brought.</translation>
     </message>
     <message>
         <source>レースを再生(&amp;R)</source>
@@ -843,6 +843,30 @@
     <message>
         <source>%1 が記録の最後の大会と合いません</source>
         <translation>%1 does not match the last meet of the history</translation>
+    </message>
+    <message>
+        <source>%1 が 0 か 1 の八つの練習ではありません</source>
+        <translation>%1 is not eight boxes, each 0 or 1</translation>
+    </message>
+    <message>
+        <source>%1[%2] が 0 でも 1 でもありません</source>
+        <translation>%1[%2] is not 0 or 1</translation>
+    </message>
+    <message>
+        <source>%1 の練習では、前の日から %2 になりません</source>
+        <translation>%1 does not give %2 from the day before</translation>
+    </message>
+    <message>
+        <source>%1: %2 は大会のレースの設定から決まる値ではありません</source>
+        <translation>%1: %2 is not what the meet's set-up gives</translation>
+    </message>
+    <message>
+        <source>%1: %2 は大会のレースの設定の範囲（%3 から %4）の外です</source>
+        <translation>%1: %2 is outside what the meet's set-up gives (%3 to %4)</translation>
+    </message>
+    <message>
+        <source>%1: 記録にない日 %2 の大会のレースです</source>
+        <translation>%1: a race of a meet whose day %2 the history lacks</translation>
     </message>
 </context>
 <context>

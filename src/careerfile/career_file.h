@@ -13,10 +13,13 @@
 
 namespace plovant::careerfile {
 
-// The file's first field and the version this reader and writer know. A
-// newer version may hold what this one cannot keep, so it is refused.
+// The file's first field and the version this writer writes. A newer
+// version may hold what this one cannot keep, so it is refused. Version 1
+// kept no boxes played nor races' set-ups; its files still open, their days
+// and meets without them.
 inline constexpr const char* kFormatName = "plovant-career";
-inline constexpr std::int32_t kFormatVersion = 1;
+inline constexpr std::int32_t kFormatVersion = 2;
+inline constexpr std::int32_t kFirstFormatVersion = 1;
 // A whole career is well under a megabyte; anything far bigger is not one.
 inline constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "athlete.h"
+#include "career_history.h"
 #include "lane_table.h"
 
 #include <cstdint>
@@ -51,6 +52,29 @@ inline constexpr BarName kBars[] = {
     {"stamina", &BarPositions::stamina},
     {"technique", &BarPositions::technique},
     {"tired", &BarPositions::tired},
+};
+
+// Version 2: what each meet's set-up wrote into a lane raced, by the lane
+// table's own names, one entry a lane raced.
+struct SetUpColumn {
+    const char* key;
+    std::int32_t LaneStart::*value;
+};
+inline constexpr SetUpColumn kSetUpColumns[] = {
+    {"laneKick", &LaneStart::kick}, {"laneStroke", &LaneStart::stroke}, {"laneStamina", &LaneStart::stamina},
+    {"laneDive", &LaneStart::dive}, {"laneTurn", &LaneStart::turn},     {"laneForm", &LaneStart::form},
+    {"laneSpeed", &LaneStart::heldSpeed},
+};
+
+// Version 2: the start's hidden attributes, by the athlete's names.
+struct StartName {
+    const char* key;
+    std::int32_t HiddenAttributes::*value;
+};
+inline constexpr StartName kStartAttributes[] = {
+    {"kickPower", &HiddenAttributes::kickPower}, {"strokePower", &HiddenAttributes::strokePower},
+    {"turnSkill", &HiddenAttributes::turnSkill}, {"diveSkill", &HiddenAttributes::diveSkill},
+    {"formSkill", &HiddenAttributes::formSkill},
 };
 
 } // namespace plovant::careerfile

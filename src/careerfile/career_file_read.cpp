@@ -5,6 +5,7 @@
 #include "career_json.h"
 #include "career_reach.h"
 #include "json_shape.h"
+#include "kept_record_checks.h"
 #include "refused.h"
 
 #include "calendar.h"
@@ -364,7 +365,6 @@ void readDays(Fields& fields, const std::optional<std::vector<DayRow>>& rows, co
     const Days days(fields, rows);
     const std::string where = fields.nameOf("days");
     std::int32_t previous = -1;
-    Athlete shown;
     for (std::size_t i = 0; i < days.size(); ++i) {
         const HistoryDay day = days.day(where, i);
         const std::int32_t number = day.dayNumber;
@@ -376,21 +376,69 @@ void readDays(Fields& fields, const std::optional<std::vector<DayRow>>& rows, co
         if (previous >= 0 && number == previous + 2)
             skipped.push_back({i, previous + 1});
         previous = number;
-        const CalendarDay date = calendarDayOf(number);
-        shown.year = date.year;
-        shown.month = date.month;
-        shown.day = date.day;
-        shown.speed = day.speed;
-        shown.stamina = day.stamina;
-        shown.technique = day.technique;
-        shown.tired = day.tired;
-        history.addDay(shown);
+        history.addDay(day);
     }
     if (previous != dateOf(athlete).dayNumber())
         refuse(Fault(RefusalKind::HistoryShortOfTheDate, where).number(previous).high(dateOf(athlete).dayNumber()));
 }
 
-void readMeets(Fields& fields, const Athlete& athlete, CareerHistory& history)
+// Version 2: the start's hidden attributes, each within what a start draws
+// and ten years move.
+HiddenAttributes readStart(const Json& json)
+{
+    Fields fields(json, "history.start");
+    HiddenAttributes start;
+    for (const StartName& name : kStartAttributes)
+        start.*name.value = fields.integer(name.key, -kStatLimit, kStatLimit);
+    fields.noneLeft();
+    return start;
+}
+
+// Version 2: one entry a day after the first, eight boxes of 0 or 1, or
+// none for a day kept before boxes were.
+void readBoxes(Fields& fields, CareerHistory& history)
+{
+    const std::size_t played = history.days().size() - 1;
+    const Json& boxes = fields.array("boxes", played, played);
+    for (std::size_t i = 0; i < played; ++i) {
+        const Json& value = boxes[i];
+        if (value.is_null())
+            continue;
+        const std::string name = entry(fields.nameOf("boxes"), i);
+        if (!value.is_string() || value.get_ref<const std::string&>().size() != kTrainingItemCount)
+            refuse(Fault(RefusalKind::NotBoxes, name).number(-1));
+        const std::string& text = value.get_ref<const std::string&>();
+        unsigned bits = 0;
+        for (int item = 0; item < kTrainingItemCount; ++item) {
+            const char box = text[static_cast<std::size_t>(item)];
+            if (box != '0' && box != '1')
+                refuse(Fault(RefusalKind::NotBoxes, name).number(item));
+            bits |= static_cast<unsigned>(box == '1') << item;
+        }
+        history.keepBoxes(i + 1, static_cast<std::uint8_t>(bits));
+    }
+}
+
+// Version 2: what a meet's set-up wrote, one entry a lane raced.
+KeptRaceSetUp readSetUp(const Json& json, const std::string& where)
+{
+    Fields fields(json, where);
+    KeptRaceSetUp setUp;
+    setUp.lastLane = readLastLane(fields);
+    setUp.raceLength = readRaceLength(fields);
+    setUp.staminaStat = fields.integer("stamina", -kStatLimit, kStatLimit);
+    setUp.athleteTired = fields.integer("athleteTired", 0, kStatLimit);
+    const auto lanes = static_cast<std::size_t>(setUp.lastLane) + 1;
+    for (const SetUpColumn& column : kSetUpColumns) {
+        const Json& values = fields.array(column.key, lanes, lanes);
+        for (std::size_t lane = 0; lane < lanes; ++lane)
+            setUp.lanes[lane].*column.value = integerValue(values[lane], entry(fields.nameOf(column.key), lane), kInt32Min, kInt32Max);
+    }
+    fields.noneLeft();
+    return setUp;
+}
+
+void readMeets(Fields& fields, const Athlete& athlete, CareerHistory& history, std::int32_t version)
 {
     const Json& meets = fields.array("meets", 0, CareerHistory::kMaxMeets);
     std::int32_t previousMeet = -1;
@@ -406,6 +454,9 @@ void readMeets(Fields& fields, const Athlete& athlete, CareerHistory& history)
         const std::int32_t place = row.integer("place", 1);
         if (place > meet->lastLane + 1)
             refuse(Fault(RefusalKind::PlaceBeyondTheLanes, row.nameOf("place")).number(place).high(meet->lastLane + 1));
+        std::optional<KeptRaceSetUp> setUp;
+        if (version >= 2 && row.has("setUp"))
+            setUp = readSetUp(row.take("setUp"), row.nameOf("setUp"));
         row.noneLeft();
         const std::int32_t held = dayNumberOf(year, meet->month, meet->day);
         if (held <= previousMeet)
@@ -413,22 +464,31 @@ void readMeets(Fields& fields, const Athlete& athlete, CareerHistory& history)
         if (held >= dateOf(athlete).dayNumber())
             refuse(Fault(RefusalKind::MeetAfterTheDate, row.nameOf("year")));
         previousMeet = held;
-        history.addMeet(*meet, year, place);
+        history.addMeet(*meet, year, place, setUp);
     }
 }
 
-CareerHistory readHistory(const Json& json, const std::optional<std::vector<DayRow>>& rows, const Athlete& athlete)
+CareerHistory readHistory(const Json& json, const std::optional<std::vector<DayRow>>& rows, const Athlete& athlete,
+                          std::int32_t version)
 {
     Fields fields(json, "history");
     CareerHistory history;
     std::vector<SkippedDay> skipped;
+    std::optional<HiddenAttributes> start;
+    if (version >= 2 && fields.has("start"))
+        start = readStart(fields.take("start"));
     readDays(fields, rows, athlete, history, skipped);
-    readMeets(fields, athlete, history);
-    fields.noneLeft();
+    history.setStartAttributes(start);
+    readMeets(fields, athlete, history, version);
     const auto held = static_cast<std::int32_t>(history.meets().size());
     if (athlete.wins > held)
         refuse(Fault(RefusalKind::MoreWinsThanMeets, "athlete.wins").number(athlete.wins).high(held));
     refuseMeetsNotAsHeld(history, skipped, athlete);
+    // The record's own fields, once the days and meets are the calendar's.
+    if (version >= 2)
+        readBoxes(fields, history);
+    fields.noneLeft();
+    refuseKeptRecordNotAsPlayed(history, athlete);
     return history;
 }
 
@@ -471,15 +531,18 @@ std::optional<SimulatorState> readSimulator(Fields& file, std::size_t meets)
     return state;
 }
 
-void readVersion(Fields& file)
+// The first version and this one are read; the first keeps no boxes, start
+// or set-ups.
+std::int32_t readVersion(Fields& file)
 {
     const Json& version = file.take("version");
     if (!version.is_number_integer())
         refuse(Fault(RefusalKind::VersionNotWhole));
     if (version.is_number_unsigned() && version.get<std::uint64_t>() > static_cast<std::uint64_t>(kFormatVersion))
         refuse(Fault(RefusalKind::VersionNewer).value(version.dump()).high(kFormatVersion));
-    if (version != kFormatVersion)
+    if (version < kFirstFormatVersion)
         refuse(Fault(RefusalKind::VersionUnknown).value(version.dump()));
+    return version.get<std::int32_t>();
 }
 
 } // namespace
@@ -492,7 +555,7 @@ SavedCareer readSavedCareer(std::string_view bytes)
         refuse(Fault(RefusalKind::NotACareerFile));
     Fields file(json, "");
     file.take("format");
-    readVersion(file);
+    const std::int32_t version = readVersion(file);
 
     SavedCareer saved;
     const Athlete athlete = readAthlete(file.take("athlete"));
@@ -501,7 +564,7 @@ SavedCareer readSavedCareer(std::string_view bytes)
     for (std::size_t i = 0; i < boxes.size(); ++i)
         saved.checkBoxes[i] = boxes[i] == 1;
     const RaceState race = readRace(file.take("race"));
-    CareerHistory history = readHistory(file.take("history"), parsed.days, athlete);
+    CareerHistory history = readHistory(file.take("history"), parsed.days, athlete, version);
     refuseLastMeetNotAsLeft(history, athlete, race);
     saved.simulator = readSimulator(file, history.meets().size());
     file.noneLeft();

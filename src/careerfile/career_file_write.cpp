@@ -76,6 +76,44 @@ Json raceJson(const RaceState& race)
     return json;
 }
 
+// A day's boxes as one text, a '0' or '1' for CheckBox0 to CheckBox7.
+std::string boxesText(std::uint8_t boxes)
+{
+    std::string text(kTrainingItemCount, '0');
+    for (int item = 0; item < kTrainingItemCount; ++item)
+        text[static_cast<std::size_t>(item)] = (boxes >> item & 1u) != 0 ? '1' : '0';
+    return text;
+}
+
+Json setUpJson(const KeptRaceSetUp& setUp)
+{
+    Json json;
+    json["lastLane"] = setUp.lastLane;
+    json["raceLength"] = setUp.raceLength;
+    json["stamina"] = setUp.staminaStat;
+    json["athleteTired"] = setUp.athleteTired;
+    for (const SetUpColumn& column : kSetUpColumns) {
+        Json values = Json::array();
+        for (int lane = 0; lane <= setUp.lastLane; ++lane)
+            values.push_back(setUp.lanes[static_cast<std::size_t>(lane)].*column.value);
+        json[column.key] = std::move(values);
+    }
+    return json;
+}
+
+// The boxes of every day after the first, beside the days rather than in
+// them: the days stay rows of seven numbers, which the reader reads fast.
+// A day kept before boxes were (a version 1 career played on) has none.
+Json boxesJson(const CareerHistory& history)
+{
+    Json boxes = Json::array();
+    for (std::size_t i = 1; i < history.days().size(); ++i) {
+        const HistoryDay& day = history.days()[i];
+        boxes.push_back(day.boxesKept ? Json(boxesText(day.boxes)) : Json(nullptr));
+    }
+    return boxes;
+}
+
 Json historyJson(const CareerHistory& history)
 {
     Json days = Json::array();
@@ -97,10 +135,19 @@ Json historyJson(const CareerHistory& history)
         row["meet"] = meetKey(meet.kind);
         row["year"] = meet.year;
         row["place"] = meet.place;
+        if (meet.setUp)
+            row["setUp"] = setUpJson(*meet.setUp);
         meets.push_back(std::move(row));
     }
     Json json;
+    if (const std::optional<HiddenAttributes>& start = history.startAttributes()) {
+        Json attributes;
+        for (const StartName& name : kStartAttributes)
+            attributes[name.key] = (*start).*name.value;
+        json["start"] = std::move(attributes);
+    }
     json["days"] = std::move(days);
+    json["boxes"] = boxesJson(history);
     json["meets"] = std::move(meets);
     return json;
 }

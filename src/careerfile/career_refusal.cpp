@@ -180,6 +180,24 @@ std::string ruleText(const Refusal& r, const std::string& f)
     }
 }
 
+// The record's own fields, which play alone writes.
+std::string recordText(const Refusal& r, const std::string& f)
+{
+    switch (r.kind) {
+    case RefusalKind::NotBoxes:
+        return r.number < 0 ? f + " is not eight boxes, each 0 or 1" : f + "[" + number(r.number) + "] is not 0 or 1";
+    case RefusalKind::BoxesNotAsPlayed:
+        return f + " does not give " + r.value + " from the day before";
+    case RefusalKind::SetUpNotAsTheRules:
+        return f + ": " + number(r.number) + " is not what the meet's set-up gives" +
+               (r.low == r.high ? std::string() : " (" + number(r.low) + " to " + number(r.high) + ")");
+    case RefusalKind::RaceWithoutItsMeetsDay:
+        return f + ": a race of a meet whose day " + dateText(r.number) + " the history lacks";
+    default:
+        return {};
+    }
+}
+
 // Values no play reaches, whatever the draws and the boxes.
 std::string reachText(const Refusal& r, const std::string& f)
 {
@@ -200,7 +218,7 @@ std::string reachText(const Refusal& r, const std::string& f)
     case RefusalKind::NotTheLastMeets:
         return f + " is not as the last meet of the history leaves it";
     default:
-        return {};
+        return recordText(r, f);
     }
 }
 

@@ -71,6 +71,12 @@ enum class RefusalKind : std::uint8_t {
     NotAsTheRulesLeaveIt,   // number; value: what gives it
     MeetDayKept,            // number: the meet's day; meet
     NotTheLastMeets,        // the last meet of the history sets it otherwise
+    // The record's own fields (version 2): the boxes played, the start's
+    // hidden attributes and the meets' set-ups, as only play gives them.
+    NotBoxes,               // number: the box, -1 where the entry is not eight of them
+    BoxesNotAsPlayed,       // value: the field the boxes do not give
+    SetUpNotAsTheRules,     // number: the value; low to high where a range applies, else low = high = 0
+    RaceWithoutItsMeetsDay, // number: the day the history lacks
     // Not expected: a net under the checks.
     Unexpected,
 };

@@ -28,8 +28,9 @@ BytesShape checkShapeOfTheBytes(std::string_view bytes);
 // file asks this first.
 void refuseBadUtf8(std::string_view bytes);
 
-// The deepest the format nests: the file, the race, its lane table, a column.
-inline constexpr int kMaxDepth = 4;
+// The deepest the format nests: the file, the history, its meets, a meet,
+// the set-up of its race, a column of it.
+inline constexpr int kMaxDepth = 6;
 // The widest object, the athlete, has 23 fields.
 inline constexpr int kMaxFields = 32;
 

@@ -82,6 +82,12 @@ public:
     void addDay(const HistoryDay& day);
     void addMeet(const Meet& meet, std::int32_t year, std::int32_t place, std::optional<KeptRaceSetUp> setUp = {});
     void setStartAttributes(std::optional<HiddenAttributes> start) { start_ = start; }
+    // The boxes of a day kept, as a file gives them back.
+    void keepBoxes(std::size_t day, std::uint8_t boxes)
+    {
+        days_.at(day).boxes = boxes;
+        days_.at(day).boxesKept = true;
+    }
     // Empties the history; the room it had is kept.
     void clear();
     // Room for the longest career, so that one kept for career after career

@@ -178,6 +178,27 @@ QString meetReason(const Refusal& r)
     }
 }
 
+// The record's own fields, which only play writes.
+QString recordReason(const Refusal& r)
+{
+    switch (r.kind) {
+    case RefusalKind::NotBoxes:
+        if (r.number < 0)
+            return QCoreApplication::translate("RefusalReason", "%1 が 0 か 1 の八つの練習ではありません").arg(field(r));
+        return QCoreApplication::translate("RefusalReason", "%1[%2] が 0 でも 1 でもありません").arg(field(r)).arg(r.number);
+    case RefusalKind::BoxesNotAsPlayed:
+        return QCoreApplication::translate("RefusalReason", "%1 の練習では、前の日から %2 になりません").arg(field(r), value(r));
+    case RefusalKind::SetUpNotAsTheRules:
+        if (r.low == r.high)
+            return QCoreApplication::translate("RefusalReason", "%1: %2 は大会のレースの設定から決まる値ではありません").arg(field(r)).arg(r.number);
+        return QCoreApplication::translate("RefusalReason", "%1: %2 は大会のレースの設定の範囲（%3 から %4）の外です").arg(field(r)).arg(r.number).arg(r.low).arg(r.high);
+    case RefusalKind::RaceWithoutItsMeetsDay:
+        return QCoreApplication::translate("RefusalReason", "%1: 記録にない日 %2 の大会のレースです").arg(field(r), dateOf(r.number));
+    default:
+        return QString();
+    }
+}
+
 // Values that no play reaches.
 QString reachReason(const Refusal& r)
 {
@@ -197,7 +218,7 @@ QString reachReason(const Refusal& r)
     case RefusalKind::NotTheLastMeets:
         return QCoreApplication::translate("RefusalReason", "%1 が記録の最後の大会と合いません").arg(field(r));
     default:
-        return QString();
+        return recordReason(r);
     }
 }
 

@@ -152,12 +152,13 @@ const RefusalCase kRefusals[] = {
      "not UTF-8"},
     {"overlong_utf8", [] { return "{\"format\": \"\xc0\xaf\"}"; }, "not UTF-8"},
     {"hostile_nesting", [] { return nested(100000); }, "nested deeper"},
-    {"nesting_one_deeper", [] { return edited([](Json& j) { j["race"]["lanes"]["laneKick"][0] = Json::array({1}); }); },
+    {"nesting_one_deeper",
+     [] { return edited([](Json& j) { j["history"]["meets"][0]["setUp"]["laneKick"][0] = Json::array({1}); }); },
      "nested deeper"},
     {"larger_than_4_MiB", [] { return validFile() + std::string(kMaxFileBytes, ' '); }, "larger"},
     {"other_json", [] { return std::string("{\"name\": \"PLOVANT\"}"); }, "not a PLOVANT career file"},
     {"json_list", [] { return std::string("[1, 2, 3]"); }, "not a PLOVANT career file"},
-    {"newer_version", [] { return edited([](Json& j) { j["version"] = 2; }); }, "version 2 is newer"},
+    {"newer_version", [] { return edited([](Json& j) { j["version"] = 3; }); }, "version 3 is newer"},
     {"version_zero", [] { return edited([](Json& j) { j["version"] = 0; }); }, "version 0 does not exist"},
     {"missing_field", [] { return edited([](Json& j) { j["athlete"].erase("wins"); }); }, "athlete.wins is missing"},
     {"missing_part", [] { return edited([](Json& j) { j.erase("race"); }); }, "race is missing"},
@@ -329,7 +330,66 @@ const RefusalCase kRefusals[] = {
              j["simulator"] = {{"seed", 3}, {"gameGenerator", engineState(std::mt19937(3))}, {"races", Json::array()}};
          });
      },
-     "simulator.races has 0 entries, not 1"},
+     "simulator.races has 0 entries, not 1"},    // What the record keeps beside the days and meets: the boxes played, the
+    // start's hidden attributes and each meet's set-up, as only play gives them.
+    {"box_other_than_0_or_1", [] { return edited([](Json& j) { j["history"]["boxes"][4] = "01200000"; }); },
+     "history.boxes[4][2] is not 0 or 1"},
+    {"boxes_not_eight", [] { return edited([](Json& j) { j["history"]["boxes"][4] = "0100"; }); },
+     "history.boxes[4] is not eight boxes, each 0 or 1"},
+    {"boxes_as_a_number", [] { return edited([](Json& j) { j["history"]["boxes"][4] = 10010000; }); },
+     "history.boxes[4] is not eight boxes, each 0 or 1"},
+    {"boxes_one_short", [] { return edited([](Json& j) { j["history"]["boxes"].erase(0); }); },
+     "history.boxes has 229 entries, not 230"},
+    {"boxes_the_day_did_not_play", [] { return edited([](Json& j) { j["history"]["boxes"][4] = "11111111"; }); },
+     "history.boxes[4] does not give history.days[5].stamina from the day before"},
+    {"start_not_the_first_days",
+     [] { return edited([](Json& j) { j["history"]["start"]["kickPower"] = j["history"]["start"]["kickPower"].get<int>() + 1; }); },
+     "history.days[0].speed: "},
+    {"start_that_does_not_lead_to_the_athlete",
+     [] {
+         return edited([](Json& j) {
+             Json& start = j["history"]["start"];
+             start["kickPower"] = start["kickPower"].get<int>() + 1;
+             start["strokePower"] = start["strokePower"].get<int>() - 1;
+         });
+     },
+     "is not what history.start with the boxes gives"},
+    {"set_up_with_a_rival_too_weak",
+     [] { return edited([](Json& j) { j["history"]["meets"][0]["setUp"]["laneKick"][2] = 2499; }); },
+     "history.meets[0].setUp.laneKick[2]: 2499 is not what the meet's set-up gives (2500 to 3499)"},
+    {"set_up_with_a_rival_too_long_under_water",
+     [] { return edited([](Json& j) { j["history"]["meets"][0]["setUp"]["laneDive"][1] = 46; }); },
+     "history.meets[0].setUp.laneDive[1]: 46 is not what the meet's set-up gives (-9 to 45)"},
+    {"set_up_not_the_athletes",
+     [] {
+         return edited([](Json& j) {
+             Json& turn = j["history"]["meets"][0]["setUp"]["laneTurn"][0];
+             turn = turn.get<int>() + 1;
+         });
+     },
+     "history.meets[0].setUp.laneTurn[0]: "},
+    {"set_up_without_the_fatigues_handicap",
+     [] { return edited([](Json& j) { j["history"]["meets"][0]["setUp"]["athleteTired"] = 9000; }); },
+     "history.meets[0].setUp.athleteTired: 9000 is not what the meet's set-up gives"},
+    {"set_up_of_another_length",
+     [] { return edited([](Json& j) { j["history"]["meets"][0]["setUp"]["raceLength"] = 3000000; }); },
+     "history.meets[0].setUp.raceLength: 3000000 is not what"},
+    {"set_up_with_a_speed_no_race_left",
+     [] { return edited([](Json& j) { j["history"]["meets"][0]["setUp"]["laneSpeed"][3] = 5; }); },
+     "history.meets[0].setUp.laneSpeed[3]: 5 is not what"},
+    {"set_up_with_a_lane_too_many",
+     [] { return edited([](Json& j) { j["history"]["meets"][0]["setUp"]["laneForm"].push_back(3000); }); },
+     "history.meets[0].setUp.laneForm has 5 entries, not 4"},
+    {"boxes_in_a_version_1_file",
+     [] {
+         return edited([](Json& j) {
+             j["version"] = 1;
+             j["history"].erase("start");
+             for (Json& meet : j["history"]["meets"])
+                 meet.erase("setUp");
+         });
+     },
+     "history.boxes is not a field of a career file"},
 };
 
 INSTANTIATE_TEST_SUITE_P(CareerFile, RefusedFile, testing::ValuesIn(kRefusals),
@@ -464,9 +524,62 @@ TEST(CareerFileFormat, NamesTheMeetsByItsOwnKeys)
         EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [&](const auto& k) { return meet["meet"] == k.second; }));
 }
 
+// A file of the first version, as the game wrote it before the record kept
+// the boxes and the races: every field of the version 2 file less those.
+std::string firstVersionOf(const std::string& bytes)
+{
+    Json json = Json::parse(bytes);
+    json["version"] = 1;
+    json["history"].erase("start");
+    json["history"].erase("boxes");
+    for (Json& meet : json["history"]["meets"])
+        meet.erase("setUp");
+    return json.dump(2) + "\n";
+}
+
+TEST(CareerFileFormat, AFirstVersionFileOpensWithoutBoxesOrRaces)
+{
+    const SavedCareer played = savedAt(3, 230);
+    const ReadResult opened = readCareer(firstVersionOf(writeCareer(played)));
+    ASSERT_TRUE(opened.saved.has_value()) << refusalText(*opened.refusal);
+    const Career& career = opened.saved->career;
+    EXPECT_EQ(career.athlete(), played.career.athlete());
+    EXPECT_EQ(career.race(), played.career.race());
+    const CareerHistory& history = career.history();
+    ASSERT_EQ(history.days().size(), played.career.history().days().size());
+    EXPECT_FALSE(history.startAttributes().has_value());
+    for (const HistoryDay& day : history.days())
+        EXPECT_FALSE(day.boxesKept);
+    ASSERT_EQ(history.meets().size(), 1u);
+    EXPECT_FALSE(history.meets()[0].setUp.has_value());
+    EXPECT_EQ(history.meets()[0].place, played.career.history().meets()[0].place);
+    // Saved again it is a version 2 file that keeps no more than it was given.
+    const ReadResult again = readCareer(writeCareer(*opened.saved));
+    ASSERT_TRUE(again.saved.has_value()) << refusalText(*again.refusal);
+    EXPECT_EQ(*again.saved, *opened.saved);
+}
+
+TEST(CareerFileFormat, AFirstVersionCareerPlayedOnKeepsTheNewDaysBoxes)
+{
+    const ReadResult opened = readCareer(firstVersionOf(writeCareer(savedAt(3, 230))));
+    ASSERT_TRUE(opened.saved.has_value()) << refusalText(*opened.refusal);
+    SavedCareer saved = *opened.saved;
+    Career career = saved.career;
+    SeededRandomSource random(5);
+    HeadlessMeetRace race(random);
+    for (int day = 0; day < 400; ++day)
+        career.playDay(kBoxes, race);
+    saved.career = career;
+    const ReadResult reopened = readCareer(writeCareer(saved));
+    ASSERT_TRUE(reopened.saved.has_value()) << refusalText(*reopened.refusal);
+    EXPECT_EQ(reopened.saved->career, career);
+    EXPECT_TRUE(career.history().days().back().boxesKept);
+    EXPECT_TRUE(career.history().meets().back().setUp.has_value());
+}
+
 TEST(CareerFileFormat, StartsWithItsNameAndVersion)
 {
-    const std::string start = "{\n  \"format\": \"plovant-career\",\n  \"version\": 1,\n";
+    const std::string start = "{\n  \"format\": \"plovant-career\",\n  \"version\": 2,\n";
     EXPECT_EQ(validFile().substr(0, start.size()), start);
 }
 

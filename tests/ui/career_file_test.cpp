@@ -350,7 +350,7 @@ void CareerFileTest::refusedFileChangesNothing()
     game.uses(40);
     QFile broken(path);
     QVERIFY(broken.open(QIODevice::WriteOnly));
-    broken.write("{\"format\": \"plovant-career\", \"version\": 2}");
+    broken.write("{\"format\": \"plovant-career\", \"version\": 3}");
     broken.close();
     const Shown before = game.shown();
     const plovant::Career career = game.form().session().career();
@@ -366,7 +366,7 @@ void CareerFileTest::refusedFileChangesNothing()
     QCOMPARE(game.complaints.size(), 1);
     QVERIFY2(game.complaints[0].contains(QStringLiteral("「broken.plovant」を開けませんでした")), qPrintable(game.complaints[0]));
     // The reason in the game's language, never the reader's English.
-    QVERIFY2(game.complaints[0].contains(QStringLiteral("形式の版 2 は新しい PLOVANT のもの")), qPrintable(game.complaints[0]));
+    QVERIFY2(game.complaints[0].contains(QStringLiteral("形式の版 3 は新しい PLOVANT のもの")), qPrintable(game.complaints[0]));
     QVERIFY(game.form().session().career() == career);
     compareShown(game.shown(), before);
     QVERIFY(game.session().filePath().isEmpty());

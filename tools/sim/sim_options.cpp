@@ -485,7 +485,7 @@ it was. The trace, chart, plan and standard output (when it is a file) must
 all be different files.
 
 Career files (--from, --save-at): the career as the game saves it, UTF-8
-JSON with "format": "plovant-career" and "version": 1 first. plovant-sim's
+JSON with "format": "plovant-career" and "version": 2 first. plovant-sim's
 own files add its generators' state, so a run continued from one gives,
 from that day on, the trace and summary of the run never interrupted; it
 then goes on from that file's seed (a different --seed is refused). A file
