@@ -4,13 +4,16 @@
 
 #include "calendar.h"
 #include "career_chart.h"
+#include "career_record.h"
 #include "career_runner.h"
+#include "chart_cursor.h"
 #include "game_font.h"
 #include "game_start.h"
 #include "growth_chart.h"
 #include "headless_race.h"
 #include "main_window.h"
 #include "meets.h"
+#include "race_window.h"
 #include "record_window.h"
 #include "scripted_random_source.h"
 #include "shared_race.h"
@@ -27,6 +30,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTranslator>
 
@@ -133,6 +137,12 @@ private slots:
     void chartTextIsNeverSmallerThanTheGamesFont();
     void chartDescribesTheLatestStatsTheWarningAndTheMeets();
     void shrinksToTheLeastSizeItsPlacementCountsOn();
+    void theCursorWalksTheChartFromTheKeyboard_data();
+    void theCursorWalksTheChartFromTheKeyboard();
+    void thePointerPutsTheCursorOnTheDayOrTheMeetUnderIt();
+    void aChosenMeetShowsItsRaceAndWatchesItAgain();
+    void aMeetWhoseRaceIsNotKeptSaysSo();
+    void anotherCareerTakesTheCursorOff();
 };
 
 void RecordWindowTest::opensModelessBesideTheMainWindow()
@@ -679,6 +689,139 @@ void RecordWindowTest::shrinksToTheLeastSizeItsPlacementCountsOn()
     QVERIFY(chart->width() >= plovant::growthChartLeastSize().width());
     QVERIFY(chart->height() >= plovant::growthChartLeastSize().height());
     QVERIFY(record->findChild<QTableWidget*>(QStringLiteral("meetTable"))->width() > 0);
+}
+
+using Keys = QList<int>;
+
+void RecordWindowTest::theCursorWalksTheChartFromTheKeyboard_data()
+{
+    QTest::addColumn<Keys>("keys");
+    QTest::addColumn<int>("day");
+    // A hundred uses from 1/1/1: rows 0 to 100, one a day.
+    QTest::newRow("End: the last day") << Keys{Qt::Key_End} << 100;
+    QTest::newRow("Home: the first day") << Keys{Qt::Key_End, Qt::Key_Home} << 0;
+    QTest::newRow("an arrow first: the last day") << Keys{Qt::Key_Left} << 100;
+    QTest::newRow("left a day") << Keys{Qt::Key_End, Qt::Key_Left} << 99;
+    QTest::newRow("right two days") << Keys{Qt::Key_Home, Qt::Key_Right, Qt::Key_Right} << 2;
+    QTest::newRow("not left of the first day") << Keys{Qt::Key_Home, Qt::Key_Left} << 0;
+    QTest::newRow("not right of the last day") << Keys{Qt::Key_End, Qt::Key_Right} << 100;
+    QTest::newRow("a month on") << Keys{Qt::Key_Home, Qt::Key_PageDown} << 30;
+    QTest::newRow("a month back") << Keys{Qt::Key_End, Qt::Key_PageUp} << 70;
+    QTest::newRow("a month on stops at the last day") << Keys{Qt::Key_End, Qt::Key_Left, Qt::Key_PageDown} << 100;
+}
+
+// The arrows, the pages, Home and End move the cursor on the focused chart;
+// the facts beside it and the chart's description read the cursor's day.
+void RecordWindowTest::theCursorWalksTheChartFromTheKeyboard()
+{
+    QFETCH(Keys, keys);
+    QFETCH(int, day);
+    Game game;
+    game.uses(100);
+    RecordWindow* record = game.openRecord();
+    QVERIFY(QTest::qWaitForWindowExposed(record));
+    QWidget* chart = record->findChild<QWidget*>(QStringLiteral("chart"));
+    chart->setFocus();
+    for (const int key : keys)
+        QTest::keyClick(chart, static_cast<Qt::Key>(key));
+    QCOMPARE(record->cursorDay(), std::optional<std::size_t>(static_cast<std::size_t>(day)));
+    const plovant::CalendarDay date = plovant::calendarDayOf(game.form().history().days()[static_cast<std::size_t>(day)].dayNumber);
+    const QString dateText = QStringLiteral("%1年%2月%3日").arg(date.year).arg(date.month).arg(date.day);
+    QVERIFY2(chart->accessibleDescription().startsWith(dateText), qPrintable(chart->accessibleDescription()));
+    const QString facts = record->findChild<QTextBrowser*>(QStringLiteral("recordFacts"))->toPlainText();
+    QVERIFY2(facts.startsWith(dateText), qPrintable(facts));
+    QVERIFY(record->findChild<QWidget*>(QStringLiteral("chartCursor"))->isVisible());
+    // A day played later leaves the cursor and its description where they are.
+    game.uses(1);
+    QCOMPARE(record->cursorDay(), std::optional<std::size_t>(static_cast<std::size_t>(day)));
+    QVERIFY(chart->accessibleDescription().startsWith(dateText));
+}
+
+void RecordWindowTest::thePointerPutsTheCursorOnTheDayOrTheMeetUnderIt()
+{
+    Game game;
+    game.uses(kUsesBeforeTheFirstMeet + 1 + 30);
+    RecordWindow* record = game.openRecord();
+    QVERIFY(QTest::qWaitForWindowExposed(record));
+    QWidget* chart = record->findChild<QWidget*>(QStringLiteral("chart"));
+    const auto xOf = [chart](std::int32_t dayNumber) {
+        return QPoint(static_cast<int>(ChartCursor::xOfDay(dayNumber, chart->width())), chart->height() / 2);
+    };
+    QTest::mouseClick(chart, Qt::LeftButton, {}, xOf(plovant::dayNumberOf(1, 3, 1)));
+    const std::size_t pointed = record->cursorDay().value();
+    QVERIFY(std::abs(game.form().history().days()[pointed].dayNumber - plovant::dayNumberOf(1, 3, 1)) <= 6);
+    QVERIFY(!record->chosenMeet().has_value());
+
+    // A pixel off the meet's day still takes the meet.
+    QTest::mouseClick(chart, Qt::LeftButton, {}, xOf(plovant::dayNumberOf(1, 7, 20)) + QPoint(2, 0));
+    QCOMPARE(record->chosenMeet(), std::optional<std::size_t>(0));
+    QCOMPARE(game.form().history().days()[record->cursorDay().value()].dayNumber, plovant::dayNumberOf(1, 7, 21));
+    QCOMPARE(record->findChild<QTableWidget*>(QStringLiteral("meetTable"))->selectedItems().first()->row(), 0);
+}
+
+// The meet's conditions and every lane's result beside the chart, and its
+// race watched again in a window of its own that changes nothing.
+void RecordWindowTest::aChosenMeetShowsItsRaceAndWatchesItAgain()
+{
+    Game game;
+    game.uses(kUsesBeforeTheFirstMeet + 3);
+    RecordWindow* record = game.openRecord();
+    QVERIFY(QTest::qWaitForWindowExposed(record));
+    auto* replay = record->findChild<QPushButton*>(QStringLiteral("replayRace"));
+    QVERIFY(!replay->isEnabled());
+    record->findChild<QTableWidget*>(QStringLiteral("meetTable"))->selectRow(0);
+    QCOMPARE(record->chosenMeet(), std::optional<std::size_t>(0));
+    const QString facts = record->findChild<QTextBrowser*>(QStringLiteral("recordFacts"))->toPlainText();
+    for (const QString& part : {QStringLiteral("ライバルの能力 2500〜3499"), QStringLiteral("◀ 選手"),
+                                QStringLiteral("レースのスタミナ"), QStringLiteral("ライバル 3")})
+        QVERIFY2(facts.contains(part), qPrintable(part + QStringLiteral(" in ") + facts));
+    QVERIFY(replay->isEnabled());
+
+    const plovant::Career before = game.form().career();
+    replay->click();
+    auto* window = record->findChild<TForm2*>(QStringLiteral("ReplayForm2"));
+    QVERIFY(window != nullptr);
+    QVERIFY(window->isReplay());
+    QVERIFY(window->isVisible());
+    window->Timer1Timer();
+    for (int tick = 0; tick < 100000 && !window->finishShown(); ++tick)
+        window->Timer1Timer();
+    QCOMPARE(window->rank(), game.form().history().meets()[0].place);
+    QVERIFY(game.form().career() == before);
+    window->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    QTRY_VERIFY(record->findChild<TForm2*>(QStringLiteral("ReplayForm2")) == nullptr);
+    QVERIFY(game.form().career() == before);
+}
+
+void RecordWindowTest::aMeetWhoseRaceIsNotKeptSaysSo()
+{
+    Game game;
+    PlacesMeetRace places({2});
+    game.form().setMeetRace(places);
+    game.uses(kUsesBeforeTheFirstMeet + 2);
+    RecordWindow* record = game.openRecord();
+    record->findChild<QTableWidget*>(QStringLiteral("meetTable"))->selectRow(0);
+    QCOMPARE(record->chosenMeet(), std::optional<std::size_t>(0));
+    QVERIFY(!record->findChild<QPushButton*>(QStringLiteral("replayRace"))->isEnabled());
+    QVERIFY(record->findChild<QTextBrowser*>(QStringLiteral("recordFacts"))->toPlainText().contains(QStringLiteral("再生できません")));
+    QVERIFY(record->replayChosenMeet() == nullptr);
+}
+
+void RecordWindowTest::anotherCareerTakesTheCursorOff()
+{
+    Game game;
+    game.start.setNewCareerQuestion([](QWidget&) { return true; });
+    game.uses(40);
+    RecordWindow* record = game.openRecord();
+    QWidget* chart = record->findChild<QWidget*>(QStringLiteral("chart"));
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_End);
+    QVERIFY(record->cursorDay().has_value());
+    game.action("NewCareer")->trigger();
+    QTRY_VERIFY(game.form().history().days().size() == 1);
+    QVERIFY(!record->cursorDay().has_value());
+    QVERIFY(record->findChild<QTextBrowser*>(QStringLiteral("recordFacts"))->toPlainText().isEmpty());
+    QVERIFY(!chart->accessibleDescription().startsWith(QStringLiteral("1年2月")));
 }
 
 QTEST_MAIN(RecordWindowTest)
