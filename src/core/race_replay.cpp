@@ -39,22 +39,32 @@ Athlete replayAthleteOf(const KeptRaceSetUp& setUp)
 }
 
 namespace {
+// Rivals in the order they touched the wall (those that had not, by their
+// progress), and the athlete among them at the game's own place: one more
+// than the rivals at or past its whole-percent progress when it finished.
 void placeLanes(RaceResults& results)
 {
-    std::array<int, kLaneCount> order{};
-    std::iota(order.begin(), order.end(), 0);
-    const auto end = order.begin() + results.lanesRaced;
-    // Rivals before the athlete when level; the athlete's place then is the
-    // game's: one more than the rivals at or past its progress.
-    std::stable_sort(order.begin(), end, [&](int a, int b) {
-        const std::int32_t pa = results.lanes[static_cast<std::size_t>(a)].progress;
-        const std::int32_t pb = results.lanes[static_cast<std::size_t>(b)].progress;
-        if (pa != pb)
-            return pa > pb;
-        return a != 0 && b == 0;
+    std::array<int, kLaneCount> rivals{};
+    const int rivalCount = results.lanesRaced - 1;
+    std::iota(rivals.begin(), rivals.end(), 1);
+    const auto& lanes = results.lanes;
+    std::stable_sort(rivals.begin(), rivals.begin() + rivalCount, [&](int a, int b) {
+        const LaneResult& ra = lanes[static_cast<std::size_t>(a)];
+        const LaneResult& rb = lanes[static_cast<std::size_t>(b)];
+        if ((ra.touchTick == 0) != (rb.touchTick == 0))
+            return ra.touchTick != 0;
+        if (ra.touchTick != rb.touchTick)
+            return ra.touchTick < rb.touchTick;
+        return ra.progress > rb.progress;
     });
-    for (int i = 0; i < results.lanesRaced; ++i)
-        results.lanes[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])].place = i + 1;
+    const std::int32_t athletePlace = 1 + static_cast<std::int32_t>(std::count_if(
+        rivals.begin(), rivals.begin() + rivalCount,
+        [&](int lane) { return lanes[static_cast<std::size_t>(lane)].progress >= lanes[0].progress; }));
+    results.lanes[0].place = athletePlace;
+    for (int i = 0; i < rivalCount; ++i) {
+        const std::int32_t place = i + 1 < athletePlace ? i + 1 : i + 2;
+        results.lanes[static_cast<std::size_t>(rivals[static_cast<std::size_t>(i)])].place = place;
+    }
 }
 } // namespace
 

@@ -43,10 +43,10 @@ struct RaceResults {
     friend bool operator==(const RaceResults&, const RaceResults&) = default;
 };
 
-// Ticks the race of `setUp` to the athlete's finish, undrawn. The places
-// follow each lane's progress when the race ended; a rival level with the
-// athlete is ahead of it, as in the game's own place, and rivals level with
-// one another keep the order of their lanes.
+// Ticks the race of `setUp` to the athlete's finish, undrawn. The athlete's
+// place is the game's (a rival level with it in whole percent is ahead);
+// the rivals around it come in the order they touched the wall, and those
+// that had not by their progress.
 RaceResults replayRace(const KeptRaceSetUp& setUp);
 
 } // namespace plovant

@@ -109,6 +109,15 @@ TEST_P(ReplayOfACareer, ListsEveryLaneOncePlacedAndTheAthleteAtItsPlace)
         for (int lane = 0; lane < facts.results.lanesRaced; ++lane)
             seen.at(static_cast<std::size_t>(facts.results.lanes[static_cast<std::size_t>(lane)].place)) += 1;
         EXPECT_EQ(std::count(seen.begin() + 1, seen.end(), 1), facts.results.lanesRaced) << "meet " << i;
+        for (int a = 1; a < facts.results.lanesRaced; ++a) {
+            for (int b = 1; b < facts.results.lanesRaced; ++b) {
+                const LaneResult& ra = facts.results.lanes[static_cast<std::size_t>(a)];
+                const LaneResult& rb = facts.results.lanes[static_cast<std::size_t>(b)];
+                if (ra.touchTick != 0 && (rb.touchTick == 0 || ra.touchTick < rb.touchTick)) {
+                    EXPECT_LT(ra.place, rb.place) << "a rival at the wall first is ahead, meet " << i;
+                }
+            }
+        }
         EXPECT_GT(facts.results.lanes[0].touchTick, 0) << "the athlete always reaches the wall";
         EXPECT_EQ(facts.results.lanes[0].touchTick, facts.results.ticks);
     }
