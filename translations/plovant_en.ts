@@ -387,10 +387,6 @@
         <translation>After</translation>
     </message>
     <message>
-        <source>内訳</source>
-        <translation>Why</translation>
-    </message>
-    <message>
         <source>疲労警告が出ました（疲労 %1 を超えた）</source>
         <translation>The fatigue warning appeared (fatigue above %1)</translation>
     </message>
@@ -489,6 +485,10 @@
     <message>
         <source>壁に着いた時</source>
         <translation>Touched the wall</translation>
+    </message>
+    <message>
+        <source>変化</source>
+        <translation>Change</translation>
     </message>
 </context>
 <context>

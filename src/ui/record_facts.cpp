@@ -90,8 +90,14 @@ QString statRows(const plovant::DayFacts& facts)
         const plovant::StatChange& change = facts.stats[static_cast<std::size_t>(stat)];
         const QString before = change.known ? QString::number(change.before) : RecordFacts::tr("不明");
         const QString after = change.known ? QString::number(change.after) : RecordFacts::tr("不明");
-        rows += QStringLiteral("<tr><td>%1</td><td align=right>%2</td><td align=right>%3</td><td>%4</td></tr>")
-                    .arg(statName(stat), before, after, breakdown(facts, change).toHtmlEscaped());
+        const QString moved = change.known && change.after != change.before ? signedNumber(change.after - change.before)
+                                                                             : QString();
+        rows += QStringLiteral("<tr><td>%1</td><td align=right>%2</td><td align=right>%3</td><td align=right>%4</td></tr>")
+                    .arg(statName(stat), before, after, moved);
+        // What moved it on a line of its own: the captions are long.
+        const QString why = breakdown(facts, change);
+        if (!why.isEmpty())
+            rows += QStringLiteral("<tr><td></td><td colspan=3><font color=#555555>%1</font></td></tr>").arg(why.toHtmlEscaped());
     }
     return rows;
 }
@@ -111,8 +117,9 @@ QString RecordFacts::meetTitle(plovant::MeetKind kind, std::int32_t year)
 QString RecordFacts::dayHtml(const plovant::DayFacts& facts)
 {
     QString html = QStringLiteral("<p><b>%1</b><br>%2</p>").arg(dateText(facts.dayNumber), tickedText(facts).toHtmlEscaped());
-    html += QStringLiteral("<table cellspacing=0 cellpadding=1><tr><th></th><th>%1</th><th>%2</th><th align=left>%3</th></tr>")
-                .arg(tr("前"), tr("後"), tr("内訳"));
+    html += QStringLiteral("<table cellspacing=0 cellpadding=1><tr><th></th><th align=right>%1</th><th align=right>%2</th>"
+                           "<th align=right>%3</th></tr>")
+                .arg(tr("前"), tr("後"), tr("変化"));
     html += statRows(facts);
     html += QStringLiteral("</table>");
     if (facts.fatigueWarning)

@@ -248,6 +248,9 @@ RecordWindow::RecordWindow(const CareerSession& session, QWidget* parent)
     // At the window's least size the facts scroll in a strip of a few lines:
     // the column keeps the width and height its placement counts on.
     facts_->setMinimumHeight(QFontMetrics(facts_->font()).lineSpacing() * 2);
+    // As wide as the table above it wishes, no wider: the window's default
+    // size stays what the chart and the table ask for.
+    facts_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     auto* side = new QVBoxLayout;
     side->addWidget(meets_, 1);
     side->addWidget(facts_, 2);
