@@ -4,6 +4,8 @@
 
 #include "calendar.h"
 #include "career_chart.h"
+#include "career_file.h"
+#include "career_file_commands.h"
 #include "career_record.h"
 #include "career_runner.h"
 #include "chart_cursor.h"
@@ -25,6 +27,9 @@
 #include <QFileDialog>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -143,6 +148,7 @@ private slots:
     void aChosenMeetShowsItsRaceAndWatchesItAgain();
     void aMeetWhoseRaceIsNotKeptSaysSo();
     void anotherCareerTakesTheCursorOff();
+    void aFirstVersionFileSaysWhatItDoesNotKeep();
 };
 
 void RecordWindowTest::opensModelessBesideTheMainWindow()
@@ -822,6 +828,66 @@ void RecordWindowTest::anotherCareerTakesTheCursorOff()
     QVERIFY(!record->cursorDay().has_value());
     QVERIFY(record->findChild<QTextBrowser*>(QStringLiteral("recordFacts"))->toPlainText().isEmpty());
     QVERIFY(!chart->accessibleDescription().startsWith(QStringLiteral("1年2月")));
+}
+
+// The same career's file as the first version wrote it: no start, no boxes,
+// no races.
+QByteArray firstVersionOf(const std::string& bytes)
+{
+    QJsonObject file = QJsonDocument::fromJson(QByteArray::fromStdString(bytes)).object();
+    file[QStringLiteral("version")] = 1;
+    QJsonObject history = file[QStringLiteral("history")].toObject();
+    history.remove(QStringLiteral("start"));
+    QJsonArray days;
+    for (const QJsonValue& day : history[QStringLiteral("days")].toArray()) {
+        QJsonObject row = day.toObject();
+        row.remove(QStringLiteral("boxes"));
+        days.append(row);
+    }
+    history[QStringLiteral("days")] = days;
+    QJsonArray meets;
+    for (const QJsonValue& meet : history[QStringLiteral("meets")].toArray()) {
+        QJsonObject row = meet.toObject();
+        row.remove(QStringLiteral("setUp"));
+        meets.append(row);
+    }
+    history[QStringLiteral("meets")] = meets;
+    file[QStringLiteral("history")] = history;
+    return QJsonDocument(file).toJson();
+}
+
+void RecordWindowTest::aFirstVersionFileSaysWhatItDoesNotKeep()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("first.plovant"));
+    {
+        plovant::SeededRandomSource random(kSeed);
+        plovant::HeadlessMeetRace race(random);
+        plovant::Career career;
+        career.start(random);
+        for (int day = 0; day < kUsesBeforeTheFirstMeet + 5; ++day)
+            career.playDay({}, race);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(firstVersionOf(plovant::careerfile::writeCareer({career, {}, std::nullopt})));
+    }
+    Game game;
+    QVERIFY(game.start.files().openFile(path));
+    RecordWindow* record = game.openRecord();
+    QWidget* chart = record->findChild<QWidget*>(QStringLiteral("chart"));
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_End);
+    auto* facts = record->findChild<QTextBrowser*>(QStringLiteral("recordFacts"));
+    QVERIFY2(facts->toPlainText().contains(QStringLiteral("この日の練習は記録にありません")), qPrintable(facts->toPlainText()));
+    QVERIFY(facts->toPlainText().contains(QStringLiteral("不明")));
+    record->findChild<QTableWidget*>(QStringLiteral("meetTable"))->selectRow(0);
+    QVERIFY(facts->toPlainText().contains(QStringLiteral("再生できません")));
+    QVERIFY(!record->findChild<QPushButton*>(QStringLiteral("replayRace"))->isEnabled());
+
+    // Played on, the new days keep their boxes.
+    game.uses(1);
+    QTest::keyClick(chart, Qt::Key_End);
+    QVERIFY2(!facts->toPlainText().contains(QStringLiteral("この日の練習は記録にありません")), qPrintable(facts->toPlainText()));
 }
 
 QTEST_MAIN(RecordWindowTest)
