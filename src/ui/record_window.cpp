@@ -231,26 +231,8 @@ RecordWindow::RecordWindow(const CareerSession& session, QWidget* parent)
     cursor_ = new ChartCursor(*chart_, history_);
     connect(cursor_, &ChartCursor::dayChosen, this, &RecordWindow::showDay);
     connect(meets_, &QTableWidget::itemSelectionChanged, this, &RecordWindow::meetRowChosen);
+    buildFactsAndReplay();
 
-    facts_ = new QTextBrowser(this);
-    facts_->setObjectName(QStringLiteral("recordFacts"));
-    facts_->setAccessibleName(RecordWindow::tr("その日の記録"));
-    facts_->setOpenLinks(false);
-    facts_->setPlaceholderText(RecordWindow::tr("グラフをクリックするか、グラフで ←→ を押すと、その日の練習と結果がここに出ます。"));
-
-    replay_ = new QPushButton(RecordWindow::tr("レースを再生(&R)"), this);
-    replay_->setObjectName(QStringLiteral("replayRace"));
-    replay_->setAccessibleName(RecordWindow::tr("レースを再生"));
-    replay_->setAutoDefault(false);
-    replay_->setEnabled(false);
-    connect(replay_, &QPushButton::clicked, this, &RecordWindow::replayChosenMeet);
-
-    // At the window's least size the facts scroll in a strip of a few lines:
-    // the column keeps the width and height its placement counts on.
-    facts_->setMinimumHeight(QFontMetrics(facts_->font()).lineSpacing() * 2);
-    // As wide as the table above it wishes, no wider: the window's default
-    // size stays what the chart and the table ask for.
-    facts_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     auto* side = new QVBoxLayout;
     side->addWidget(meets_, 1);
     side->addWidget(facts_, 2);
@@ -261,6 +243,28 @@ RecordWindow::RecordWindow(const CareerSession& session, QWidget* parent)
     layout->addLayout(side, 1);
 
     refreshMeets();
+}
+
+void RecordWindow::buildFactsAndReplay()
+{
+    facts_ = new QTextBrowser(this);
+    facts_->setObjectName(QStringLiteral("recordFacts"));
+    facts_->setAccessibleName(RecordWindow::tr("その日の記録"));
+    facts_->setOpenLinks(false);
+    facts_->setPlaceholderText(RecordWindow::tr("グラフをクリックするか、グラフで ←→ を押すと、その日の練習と結果がここに出ます。"));
+    // At the window's least size the facts scroll in a strip of a few lines:
+    // the column keeps the width and height its placement counts on.
+    facts_->setMinimumHeight(QFontMetrics(facts_->font()).lineSpacing() * 2);
+    // As wide as the table above it wishes, no wider: the window's default
+    // size stays what the chart and the table ask for.
+    facts_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+
+    replay_ = new QPushButton(RecordWindow::tr("レースを再生(&R)"), this);
+    replay_->setObjectName(QStringLiteral("replayRace"));
+    replay_->setAccessibleName(RecordWindow::tr("レースを再生"));
+    replay_->setAutoDefault(false);
+    replay_->setEnabled(false);
+    connect(replay_, &QPushButton::clicked, this, &RecordWindow::replayChosenMeet);
 }
 
 std::optional<std::size_t> RecordWindow::cursorDay() const

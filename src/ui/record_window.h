@@ -62,6 +62,7 @@ public slots:
 private:
     void chooseAndSave();
     void refreshMeets();
+    void buildFactsAndReplay();
     void showDay(std::size_t index);
     void meetRowChosen();
     void describeCursorDay();

@@ -149,6 +149,8 @@ private slots:
     void aMeetWhoseRaceIsNotKeptSaysSo();
     void anotherCareerTakesTheCursorOff();
     void aFirstVersionFileSaysWhatItDoesNotKeep();
+    void theCursorsDaysFallOnTheChartsYears_data();
+    void theCursorsDaysFallOnTheChartsYears();
 };
 
 void RecordWindowTest::opensModelessBesideTheMainWindow()
@@ -888,6 +890,43 @@ void RecordWindowTest::aFirstVersionFileSaysWhatItDoesNotKeep()
     game.uses(1);
     QTest::keyClick(chart, Qt::Key_End);
     QVERIFY2(!facts->toPlainText().contains(QStringLiteral("この日の練習は記録にありません")), qPrintable(facts->toPlainText()));
+}
+
+void RecordWindowTest::theCursorsDaysFallOnTheChartsYears_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("the chart's least width") << plovant::growthChartLeastSize().width();
+    QTest::newRow("a wide chart") << 1500;
+}
+
+// The cursor places days as the chart does: each year's first day on the
+// chart's own mark of that year, which runs a few pixels below the plot.
+void RecordWindowTest::theCursorsDaysFallOnTheChartsYears()
+{
+    QFETCH(int, width);
+    Game game;
+    RecordWindow* record = game.openRecord();
+    record->resize(width + 400, 600);
+    QVERIFY(QTest::qWaitForWindowExposed(record));
+    QWidget* chart = record->findChild<QWidget*>(QStringLiteral("chart"));
+    chart->setFixedWidth(width);
+    QTRY_COMPARE(chart->width(), width);
+    const QImage picture = chart->grab().toImage();
+    const int belowThePlot = chart->height() - 85 + 3;
+    const auto marked = [&](double x) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QColor pixel = picture.pixelColor(static_cast<int>(std::lround(x)) + dx, belowThePlot);
+            if (pixel.lightness() < 230)
+                return true;
+        }
+        return false;
+    };
+    for (std::int32_t year = 1; year <= plovant::kLastYear; ++year) {
+        const std::int32_t first = plovant::dayNumberOf(year, 1, 1);
+        QVERIFY2(marked(ChartCursor::xOfDay(first, width)), qPrintable(QStringLiteral("year %1").arg(year)));
+        QVERIFY2(!marked(ChartCursor::xOfDay(first + 180, width)), qPrintable(QStringLiteral("mid-year %1").arg(year)));
+        QCOMPARE(ChartCursor::dayAtX(ChartCursor::xOfDay(first, width), width), first);
+    }
 }
 
 QTEST_MAIN(RecordWindowTest)
