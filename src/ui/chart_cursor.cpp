@@ -94,6 +94,13 @@ void ChartCursor::historyChanged()
     moveLayer();
 }
 
+void ChartCursor::clear()
+{
+    day_.reset();
+    daysSeen_ = history_.days().size();
+    layer_->hide();
+}
+
 std::size_t ChartCursor::rowNear(std::int32_t dayNumber) const
 {
     const std::vector<plovant::HistoryDay>& days = history_.days();

@@ -28,6 +28,8 @@ public:
     void setDay(std::size_t index);
     // The history changed: a career that shrank takes the cursor off.
     void historyChanged();
+    // Takes the cursor off: another career is shown.
+    void clear();
 
     // Where a calendar day falls across the chart, and back: the chart's
     // plot spans the whole career inside its margins at either side.

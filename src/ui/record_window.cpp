@@ -193,6 +193,10 @@ RecordWindow::RecordWindow(const CareerSession& session, QWidget* parent)
     // The session's career stays one object as it is played and replaced.
     connect(&session, &CareerSession::dayPlayed, this, &RecordWindow::historyChanged);
     connect(&session, &CareerSession::careerReplaced, this, &RecordWindow::historyChanged);
+    // A career opened in place of another may be longer: nothing of the last
+    // one stays on show.
+    connect(&session, &CareerSession::careerReplaced, this, &RecordWindow::forgetCursor);
+    connect(&session, &CareerSession::runChanged, this, &RecordWindow::enableReplay);
     setObjectName(QStringLiteral("RecordWindow"));
     setWindowTitle(RecordWindow::tr("成長の記録"));
     setFont(gameFont());
@@ -277,14 +281,10 @@ void RecordWindow::showDay(std::size_t index)
     const plovant::DayFacts day = plovant::dayFactsOf(history_, index);
     chosenMeet_ = day.meetIndex;
     QString html;
-    bool replayable = false;
-    if (chosenMeet_) {
-        const plovant::MeetFacts meet = plovant::meetFactsOf(history_, *chosenMeet_);
-        replayable = meet.setUpKept;
-        html += RecordFacts::meetHtml(meet) + QStringLiteral("<hr>");
-    }
+    if (chosenMeet_)
+        html += RecordFacts::meetHtml(plovant::meetFactsOf(history_, *chosenMeet_)) + QStringLiteral("<hr>");
     facts_->setHtml(html + RecordFacts::dayHtml(day));
-    replay_->setEnabled(replayable);
+    enableReplay();
     {
         const QSignalBlocker quiet(meets_);
         if (chosenMeet_)
@@ -316,11 +316,10 @@ void RecordWindow::meetRowChosen()
 
 QDialog* RecordWindow::replayChosenMeet()
 {
-    if (!chosenMeet_ || *chosenMeet_ >= history_.meets().size())
+    // Behind a meet's race or a question the game does nothing asked of it.
+    if (session_.held() || !canReplay())
         return nullptr;
     const plovant::HistoryMeet& meet = history_.meets()[*chosenMeet_];
-    if (!meet.setUp)
-        return nullptr;
     auto* window = new TForm2(*meet.setUp, plovant::meetOf(meet.kind).meetName, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
@@ -333,14 +332,32 @@ void RecordWindow::historyChanged()
     static_cast<GrowthChartView*>(chart_)->historyChanged();
     cursor_->historyChanged();
     if (!cursor_->day()) {
-        // Another career: nothing of the last one stays on show.
-        chosenMeet_.reset();
-        cursorDescription_.clear();
-        facts_->clear();
-        replay_->setEnabled(false);
+        forgetCursor();
         return;
     }
     describeCursorDay();
+    enableReplay();
+}
+
+void RecordWindow::forgetCursor()
+{
+    cursor_->clear();
+    chosenMeet_.reset();
+    cursorDescription_.clear();
+    facts_->clear();
+    enableReplay();
+}
+
+bool RecordWindow::canReplay() const
+{
+    // A run's days go on behind a window; the replay waits for its end.
+    return chosenMeet_ && *chosenMeet_ < history_.meets().size() && history_.meets()[*chosenMeet_].setUp &&
+           !session_.runGoesOn() && !session_.dayRunning();
+}
+
+void RecordWindow::enableReplay()
+{
+    replay_->setEnabled(canReplay());
 }
 
 int RecordWindow::chartSmallestTextPixels() const

@@ -66,6 +66,9 @@ private:
     void showDay(std::size_t index);
     void meetRowChosen();
     void describeCursorDay();
+    void forgetCursor();
+    bool canReplay() const;
+    void enableReplay();
 
     const CareerSession& session_;
     const plovant::CareerHistory& history_;

@@ -147,6 +147,7 @@ private slots:
     void thePointerPutsTheCursorOnTheDayOrTheMeetUnderIt();
     void aChosenMeetShowsItsRaceAndWatchesItAgain();
     void aMeetWhoseRaceIsNotKeptSaysSo();
+    void theReplayWaitsForARunToEnd();
     void anotherCareerTakesTheCursorOff();
     void aFirstVersionFileSaysWhatItDoesNotKeep();
     void theCursorsDaysFallOnTheChartsYears_data();
@@ -733,7 +734,7 @@ void RecordWindowTest::theCursorWalksTheChartFromTheKeyboard()
     for (const int key : keys)
         QTest::keyClick(chart, static_cast<Qt::Key>(key));
     QCOMPARE(record->cursorDay(), std::optional<std::size_t>(static_cast<std::size_t>(day)));
-    const plovant::CalendarDay date = plovant::calendarDayOf(game.form().history().days()[static_cast<std::size_t>(day)].dayNumber);
+    const plovant::CalendarDay date = plovant::calendarDayOf(game.form().session().career().history().days()[static_cast<std::size_t>(day)].dayNumber);
     const QString dateText = QStringLiteral("%1年%2月%3日").arg(date.year).arg(date.month).arg(date.day);
     QVERIFY2(chart->accessibleDescription().startsWith(dateText), qPrintable(chart->accessibleDescription()));
     const QString facts = record->findChild<QTextBrowser*>(QStringLiteral("recordFacts"))->toPlainText();
@@ -757,13 +758,13 @@ void RecordWindowTest::thePointerPutsTheCursorOnTheDayOrTheMeetUnderIt()
     };
     QTest::mouseClick(chart, Qt::LeftButton, {}, xOf(plovant::dayNumberOf(1, 3, 1)));
     const std::size_t pointed = record->cursorDay().value();
-    QVERIFY(std::abs(game.form().history().days()[pointed].dayNumber - plovant::dayNumberOf(1, 3, 1)) <= 6);
+    QVERIFY(std::abs(game.form().session().career().history().days()[pointed].dayNumber - plovant::dayNumberOf(1, 3, 1)) <= 6);
     QVERIFY(!record->chosenMeet().has_value());
 
     // A pixel off the meet's day still takes the meet.
     QTest::mouseClick(chart, Qt::LeftButton, {}, xOf(plovant::dayNumberOf(1, 7, 20)) + QPoint(2, 0));
     QCOMPARE(record->chosenMeet(), std::optional<std::size_t>(0));
-    QCOMPARE(game.form().history().days()[record->cursorDay().value()].dayNumber, plovant::dayNumberOf(1, 7, 21));
+    QCOMPARE(game.form().session().career().history().days()[record->cursorDay().value()].dayNumber, plovant::dayNumberOf(1, 7, 21));
     QCOMPARE(record->findChild<QTableWidget*>(QStringLiteral("meetTable"))->selectedItems().first()->row(), 0);
 }
 
@@ -785,7 +786,7 @@ void RecordWindowTest::aChosenMeetShowsItsRaceAndWatchesItAgain()
         QVERIFY2(facts.contains(part), qPrintable(part + QStringLiteral(" in ") + facts));
     QVERIFY(replay->isEnabled());
 
-    const plovant::Career before = game.form().career();
+    const plovant::Career before = game.form().session().career();
     replay->click();
     auto* window = record->findChild<TForm2*>(QStringLiteral("ReplayForm2"));
     QVERIFY(window != nullptr);
@@ -794,18 +795,18 @@ void RecordWindowTest::aChosenMeetShowsItsRaceAndWatchesItAgain()
     window->Timer1Timer();
     for (int tick = 0; tick < 100000 && !window->finishShown(); ++tick)
         window->Timer1Timer();
-    QCOMPARE(window->rank(), game.form().history().meets()[0].place);
-    QVERIFY(game.form().career() == before);
+    QCOMPARE(window->rank(), game.form().session().career().history().meets()[0].place);
+    QVERIFY(game.form().session().career() == before);
     window->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
     QTRY_VERIFY(record->findChild<TForm2*>(QStringLiteral("ReplayForm2")) == nullptr);
-    QVERIFY(game.form().career() == before);
+    QVERIFY(game.form().session().career() == before);
 }
 
 void RecordWindowTest::aMeetWhoseRaceIsNotKeptSaysSo()
 {
     Game game;
     PlacesMeetRace places({2});
-    game.form().setMeetRace(places);
+    game.form().session().setMeetRace(places);
     game.uses(kUsesBeforeTheFirstMeet + 2);
     RecordWindow* record = game.openRecord();
     record->findChild<QTableWidget*>(QStringLiteral("meetTable"))->selectRow(0);
@@ -815,10 +816,26 @@ void RecordWindowTest::aMeetWhoseRaceIsNotKeptSaysSo()
     QVERIFY(record->replayChosenMeet() == nullptr);
 }
 
+void RecordWindowTest::theReplayWaitsForARunToEnd()
+{
+    Game game;
+    game.uses(kUsesBeforeTheFirstMeet + 3);
+    RecordWindow* record = game.openRecord();
+    record->findChild<QTableWidget*>(QStringLiteral("meetTable"))->selectRow(0);
+    auto* replay = record->findChild<QPushButton*>(QStringLiteral("replayRace"));
+    QVERIFY(replay->isEnabled());
+    game.form().session().startRun(plovant::RunLength::Month);
+    QVERIFY(game.form().session().runGoesOn());
+    QVERIFY(!replay->isEnabled());
+    QVERIFY(record->replayChosenMeet() == nullptr);
+    QTRY_VERIFY(!game.form().session().runGoesOn());
+    QVERIFY(replay->isEnabled());
+}
+
 void RecordWindowTest::anotherCareerTakesTheCursorOff()
 {
     Game game;
-    game.start.setNewCareerQuestion([](QWidget&) { return true; });
+    game.start.files().setSaveQuestion([](QWidget&, const QString&) { return CareerFileCommands::Answer::DontSave; });
     game.uses(40);
     RecordWindow* record = game.openRecord();
     QWidget* chart = record->findChild<QWidget*>(QStringLiteral("chart"));
@@ -826,7 +843,7 @@ void RecordWindowTest::anotherCareerTakesTheCursorOff()
     QTest::keyClick(chart, Qt::Key_End);
     QVERIFY(record->cursorDay().has_value());
     game.action("NewCareer")->trigger();
-    QTRY_VERIFY(game.form().history().days().size() == 1);
+    QTRY_VERIFY(game.form().session().career().history().days().size() == 1);
     QVERIFY(!record->cursorDay().has_value());
     QVERIFY(record->findChild<QTextBrowser*>(QStringLiteral("recordFacts"))->toPlainText().isEmpty());
     QVERIFY(!chart->accessibleDescription().startsWith(QStringLiteral("1年2月")));
