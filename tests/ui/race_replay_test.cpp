@@ -3,6 +3,7 @@
 // finish picture, and leaves the career as it was.
 
 #include "career.h"
+#include "career_file.h"
 #include "meets.h"
 #include "pixel_image.h"
 #include "race_replay.h"
@@ -120,6 +121,13 @@ void RaceReplayTest::everyMeetRunsAgainAsItRan()
     QVERIFY(career == before);
     if (QByteArray(QTest::currentDataTag()).contains("rescued"))
         QVERIFY(rescued);
+
+    // Saved, the races the windows ran are ones the file's reader accepts
+    // as the rules' own, and they come back as they were kept.
+    const plovant::careerfile::ReadResult opened =
+        plovant::careerfile::readCareer(plovant::careerfile::writeCareer({career, ticked(boxes), std::nullopt}));
+    QVERIFY2(opened.saved.has_value(), opened.refusal.c_str());
+    QVERIFY(opened.saved->career == career);
 }
 
 void RaceReplayTest::aReplayCanBeLeftHalfWayAndSaysWhatItIs()
