@@ -4,6 +4,7 @@
 
 #include "career.h"
 #include "career_file.h"
+#include "career_refusal.h"
 #include "meets.h"
 #include "pixel_image.h"
 #include "race_replay.h"
@@ -126,7 +127,7 @@ void RaceReplayTest::everyMeetRunsAgainAsItRan()
     // as the rules' own, and they come back as they were kept.
     const plovant::careerfile::ReadResult opened =
         plovant::careerfile::readCareer(plovant::careerfile::writeCareer({career, ticked(boxes), std::nullopt}));
-    QVERIFY2(opened.saved.has_value(), opened.refusal.c_str());
+    QVERIFY2(opened.saved.has_value(), opened.refusal ? plovant::careerfile::refusalText(*opened.refusal).c_str() : "");
     QVERIFY(opened.saved->career == career);
 }
 

@@ -857,13 +857,7 @@ QByteArray firstVersionOf(const std::string& bytes)
     file[QStringLiteral("version")] = 1;
     QJsonObject history = file[QStringLiteral("history")].toObject();
     history.remove(QStringLiteral("start"));
-    QJsonArray days;
-    for (const QJsonValue& day : history[QStringLiteral("days")].toArray()) {
-        QJsonObject row = day.toObject();
-        row.remove(QStringLiteral("boxes"));
-        days.append(row);
-    }
-    history[QStringLiteral("days")] = days;
+    history.remove(QStringLiteral("boxes"));
     QJsonArray meets;
     for (const QJsonValue& meet : history[QStringLiteral("meets")].toArray()) {
         QJsonObject row = meet.toObject();
