@@ -23,7 +23,6 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
