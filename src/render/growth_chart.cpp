@@ -443,25 +443,14 @@ void drawChart(QPainter& p, const CareerHistory& history, const QString& title, 
 // afresh sets its title the same way, so both have the same pixels.
 class TitleGlyphs {
 public:
-    // Draws the pieces whose ink reaches into `within` (all of them when it
-    // is empty); the others would only be clipped away.
-    void draw(QPainter& p, const QString& title, QPointF baseline, const QRectF& within = {})
-    {
-        for (const Placed& placed : place(title, baseline)) {
-            if (!within.isEmpty() && !placed.ink.intersects(within))
-                continue;
-            for (const QGlyphRun& run : placed.piece.runs)
-                p.drawGlyphRun(placed.origin, run);
-        }
-    }
-
-    // What a title drawn over `before` must draw again: the ink of the
+    // Takes `title` as the one shown, its pieces placed once; returns what a
+    // title drawn over the one shown before must draw again: the ink of the
     // pieces from the first that differs to the last that differs or moves,
     // of both titles, in whole pixels. Empty when they are the same.
-    QRectF changedStretch(const QString& title, const QString& before, QPointF baseline)
+    QRectF retitle(const QString& title, QPointF baseline)
     {
-        const std::vector<Placed> now = place(title, baseline);
-        const std::vector<Placed> was = place(before, baseline);
+        std::vector<Placed> was = std::exchange(shown_, place(title, baseline));
+        const std::vector<Placed>& now = shown_;
         std::size_t head = 0;
         while (head < now.size() && head < was.size() && now[head].text == was[head].text)
             ++head;
@@ -482,6 +471,18 @@ public:
             return {};
         return QRectF(QPointF(std::floor(stretch.left()), std::floor(stretch.top())),
                       QPointF(std::ceil(stretch.right()), std::ceil(stretch.bottom())));
+    }
+
+    // Draws the pieces of the title shown whose ink reaches into `within`
+    // (all of them when it is empty); the others would only be clipped away.
+    void draw(QPainter& p, const QRectF& within = {}) const
+    {
+        for (const Placed& placed : shown_) {
+            if (!within.isEmpty() && !placed.ink.intersects(within))
+                continue;
+            for (const QGlyphRun& run : placed.piece.runs)
+                p.drawGlyphRun(placed.origin, run);
+        }
     }
 
 private:
@@ -547,6 +548,7 @@ private:
 
     QFont font_ = titleFont();
     QHash<QString, Piece> pieces_;
+    std::vector<Placed> shown_;
 };
 
 } // namespace
@@ -772,7 +774,8 @@ QRegion GrowthChartPicture::retitle(const QString& title, bool grown)
     const QPointF baseline(now.plot.left(), kTitleBaseline);
     const QRectF band(0, 0, size_.width(), kTitleBandHeight);
     const bool inPlace = grown && ratio_ == std::floor(ratio_);
-    const QRectF redrawn = inPlace ? layout_->title.changedStretch(title, title_, baseline).intersected(band) : band;
+    const QRectF stretch = layout_->title.retitle(title, baseline);
+    const QRectF redrawn = inPlace ? stretch.intersected(band) : band;
     if (redrawn.isEmpty())
         return {};
     QPainter p(&image_);
@@ -780,7 +783,7 @@ QRegion GrowthChartPicture::retitle(const QString& title, bool grown)
     p.setClipRect(redrawn);
     p.fillRect(redrawn, Qt::white);
     p.setPen(Qt::black);
-    layout_->title.draw(p, title, baseline, inPlace ? redrawn : QRectF());
+    layout_->title.draw(p, inPlace ? redrawn : QRectF());
     return redrawn.toAlignedRect();
 }
 
