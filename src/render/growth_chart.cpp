@@ -348,11 +348,14 @@ QRectF drawMeet(QPainter& p, const CareerHistory& history, const HistoryMeet& he
     return box.united(QRectF(x - 8, box.top(), 16, f.plot.bottom() - box.top() + 8)).adjusted(-2, -2, 2, 2);
 }
 
-void drawMeets(QPainter& p, const CareerHistory& history, const std::vector<PlacedMeetLabel>& labels, const Frame& f)
+// Every meet with its label; returns what they cover.
+QRegion drawMeets(QPainter& p, const CareerHistory& history, const std::vector<PlacedMeetLabel>& labels, const Frame& f)
 {
     p.setFont(chartFont(kLabelTextPixels));
+    QRegion covered;
     for (std::size_t i = 0; i < labels.size(); ++i)
-        drawMeet(p, history, history.meets()[i], labels[i], f);
+        covered += drawMeet(p, history, history.meets()[i], labels[i], f).toAlignedRect();
+    return covered;
 }
 
 void drawMeets(QPainter& p, const CareerHistory& history, const Frame& f)
@@ -570,6 +573,9 @@ struct GrowthChartPicture::Layout {
     // The meets alone on a clear ground, laid over the base, so that a line
     // drawn later never covers a meet's mark.
     QImage meets;
+    // Where the meets' layer is not clear: elsewhere the base alone is the
+    // picture.
+    QRegion meetsCover;
     KeptMeetLabels labels;
 };
 
@@ -711,6 +717,7 @@ void GrowthChartPicture::startAfresh(const QSize& size, qreal ratio)
     p.drawLine(QPointF(now.plot.left(), warningY), QPointF(now.plot.right(), warningY));
     l.meets = canvasImage(size, ratio, QImage::Format_ARGB32_Premultiplied);
     l.meets.fill(Qt::transparent);
+    l.meetsCover = QRegion();
 }
 
 // The lines' pieces from day `from` on, onto the base; returns what they cover.
@@ -736,14 +743,14 @@ QRegion GrowthChartPicture::addMeets(const CareerHistory& history, std::size_t f
     layout_->meets.fill(Qt::transparent);
     QPainter p(&layout_->meets);
     p.setRenderHint(QPainter::Antialiasing);
-    drawMeets(p, history, layout_->labels.of(history.meets(), now), now);
+    layout_->meetsCover = drawMeets(p, history, layout_->labels.of(history.meets(), now), now);
     const double top = now.labelBandTop() - 2;
     return QRectF(0, top, now.canvas.width(), now.plot.bottom() + 10 - top).toAlignedRect();
 }
 
 // The picture's pixels in `where` (logical pixels): the base copied, the
-// meets laid over it. Each rectangle alone, so that a day's few small ones
-// stay small.
+// meets laid over it where they are. Each rectangle alone, so that a day's
+// few small ones stay small.
 void GrowthChartPicture::layMeetsOverBase(const QRegion& where)
 {
     if (where.isEmpty())
@@ -751,17 +758,18 @@ void GrowthChartPicture::layMeetsOverBase(const QRegion& where)
     QImage target = devicePixels(image_);
     const QImage base = devicePixels(layout_->base);
     const QImage meets = devicePixels(layout_->meets);
+    const auto inDevicePixels = [&](const QRect& logical) {
+        return QRectF(logical.x() * ratio_, logical.y() * ratio_, logical.width() * ratio_, logical.height() * ratio_)
+            .toAlignedRect()
+            .intersected(target.rect());
+    };
     QPainter p(&target);
-    for (const QRect& logical : where) {
-        const QRect exposed = QRectF(logical.x() * ratio_, logical.y() * ratio_, logical.width() * ratio_,
-                                     logical.height() * ratio_)
-                                  .toAlignedRect()
-                                  .intersected(target.rect());
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(exposed, base, exposed);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.drawImage(exposed, meets, exposed);
-    }
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& logical : where)
+        p.drawImage(inDevicePixels(logical), base, inDevicePixels(logical));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    for (const QRect& logical : where.intersected(layout_->meetsCover))
+        p.drawImage(inDevicePixels(logical), meets, inDevicePixels(logical));
 }
 
 // A day changes the date at the title's end: where the title changed it is
