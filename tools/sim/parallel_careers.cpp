@@ -11,11 +11,6 @@
 #include <thread>
 #include <vector>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sched.h>
-#endif
 
 namespace plovant::sim {
 
@@ -25,30 +20,8 @@ namespace {
 constexpr std::uint64_t kSeedsPerBlock = 32;
 } // namespace
 
-unsigned usableCpuCount()
-{
-#ifdef _WIN32
-    DWORD_PTR process = 0;
-    DWORD_PTR system = 0;
-    if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) != 0 && process != 0) {
-        unsigned count = 0;
-        for (; process != 0; process &= process - 1)
-            ++count;
-        return count;
-    }
-#else
-    cpu_set_t cpus;
-    CPU_ZERO(&cpus);
-    if (sched_getaffinity(0, sizeof cpus, &cpus) == 0 && CPU_COUNT(&cpus) > 0)
-        return static_cast<unsigned>(CPU_COUNT(&cpus));
-#endif
-    // A mask larger than the system's set holds (over 1024 CPUs, or more
-    // than one processor group): the machine's count.
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-
 CareerSummary playCareers(std::uint32_t firstSeed, std::uint64_t count, const PlanFactory& makePlan, unsigned threads,
-                          const ProgressReport& progress, const ThreadStarter& startThread)
+                          const ProgressReport& progress, const ThreadStarter& startThread, const CareerStart* from)
 {
     const std::uint64_t blockCount = (count + kSeedsPerBlock - 1) / kSeedsPerBlock;
     std::vector<CareerSummary> blocks(blockCount);
@@ -66,7 +39,7 @@ CareerSummary playCareers(std::uint32_t firstSeed, std::uint64_t count, const Pl
             for (std::uint64_t i = begin; i < end; ++i) {
                 const auto seed = static_cast<std::uint32_t>(firstSeed + i);
                 const std::unique_ptr<TrainingPlan> plan = makePlan(seed);
-                blocks[block].add(player.play(seed, *plan));
+                blocks[block].add(from != nullptr ? playCareerFrom(*from, seed, *plan) : player.play(seed, *plan));
                 ++done;
             }
         }

@@ -31,17 +31,4 @@ TrainingSelection RandomPlan::boxesFor(const Athlete&)
     return boxes;
 }
 
-std::string describeBoxes(const TrainingSelection& boxes)
-{
-    std::string text;
-    for (int item = 0; item < kTrainingItemCount; ++item) {
-        if (!boxes[static_cast<std::size_t>(item)])
-            continue;
-        if (!text.empty())
-            text += ',';
-        text += static_cast<char>('0' + item);
-    }
-    return text.empty() ? "-" : text;
-}
-
 } // namespace plovant::sim

@@ -3,6 +3,7 @@
 #include "athlete.h"
 #include "calendar.h"
 #include "day_advance.h"
+#include "plan_lines.h"
 #include "random_source.h"
 
 #include <cstdint>
@@ -32,11 +33,9 @@ private:
     TrainingSelection boxes_;
 };
 
-// From its date on, a line's boxes are ticked, until the next line's date.
-struct PlanLine {
-    CalendarDay from;
-    TrainingSelection boxes{};
-};
+// The plan lines are the coach's too, which writes its plans as plan files.
+using plovant::PlanLine;
+using plovant::describeBoxes;
 
 // A plan read from a file: lines in date order. Before the first line's date
 // no box is ticked. A career asks for its days in order, so the plan keeps
@@ -65,8 +64,5 @@ public:
 private:
     std::mt19937 engine_;
 };
-
-// "2,3,6", "-" for none, in the form the command line and plan files take.
-std::string describeBoxes(const TrainingSelection& boxes);
 
 } // namespace plovant::sim

@@ -1,0 +1,401 @@
+#include "coach_search.h"
+
+#include "future_play.h"
+#include "meet_paths.h"
+#include "meet_slots.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <string>
+
+namespace plovant {
+
+namespace {
+
+// Futures a work item plays of one plan: enough that handing items out
+// costs nothing beside them, few enough to share a small stage evenly.
+constexpr std::uint64_t kFuturesPerItem = 8;
+// Where each stage's futures begin, so that no two stages share one: the
+// plans that reach the report were chosen on futures the report never plays.
+constexpr std::uint64_t kHalvingFirstFuture = std::uint64_t{1} << 40;
+constexpr std::uint64_t kReportFirstFuture = std::uint64_t{2} << 40;
+
+// The budget's shares: most of it to finding plans, a share to telling the
+// best few apart on fresh futures, and for the report, budget/400 futures
+// for each plan shown: 5000 with the default budget, an interval of about
+// ±0.02 wins, which a check on 10,000 fresh careers can confirm.
+constexpr std::uint64_t kExplorePercent = 65;
+constexpr std::uint64_t kReportDivisor = 400;
+constexpr std::uint64_t kMinReportFutures = 100;
+// Futures each plan is first judged on while exploring.
+constexpr std::uint64_t kExploreDivisor = 40000;
+constexpr std::uint64_t kMinExploreFutures = 2;
+constexpr std::uint64_t kUsualMinExploreFutures = 16;
+constexpr std::uint64_t kMaxExploreFutures = 128;
+// Climbs from the best plans of one set of boxes, and the plans that enter
+// the halving.
+constexpr std::size_t kClimbs = 3;
+constexpr std::size_t kHalvingField = 16;
+
+constexpr BoxMask kRestBit = 1u << 1;
+
+std::string keyOf(const std::vector<PlanLine>& lines)
+{
+    std::string key;
+    key.reserve(lines.size() * 3);
+    for (const PlanLine& line : lines) {
+        const std::int32_t day = line.from.dayNumber();
+        key += static_cast<char>(day & 0xff);
+        key += static_cast<char>(day >> 8 & 0xff);
+        key += static_cast<char>(maskOfBoxes(line.boxes));
+    }
+    return key;
+}
+
+struct Tried {
+    CandidatePlan plan;
+    std::vector<PlanLine> lines;
+    PlanTally explore;
+    bool explored = false;
+};
+
+// Tallies of each plan from a block of futures, merged in block order.
+struct JointTally {
+    std::vector<PlanTally> plans;
+    std::vector<PairTally> pairs; // [a * count + b]: a's wins less b's
+};
+
+std::vector<CandidatePlan> neighboursOf(const CandidatePlan& plan)
+{
+    std::vector<CandidatePlan> near;
+    const std::size_t count = plan.phases.size();
+    for (std::size_t p = 0; p < count; ++p) {
+        for (int item = 0; item < kTrainingItemCount; ++item) {
+            CandidatePlan toggled = plan;
+            toggled.phases[p] = static_cast<BoxMask>(toggled.phases[p] ^ 1u << item);
+            near.push_back(std::move(toggled));
+        }
+        for (const std::size_t other : {p - 1, p + 1}) {
+            if (other >= count || plan.phases[other] == plan.phases[p])
+                continue;
+            CandidatePlan copied = plan;
+            copied.phases[p] = plan.phases[other];
+            near.push_back(std::move(copied));
+        }
+    }
+    CandidatePlan ruled = plan;
+    ruled.restWhenWarned = !ruled.restWhenWarned;
+    near.push_back(std::move(ruled));
+    return near;
+}
+
+// Every set of boxes ticked every day, and every set without rest under the
+// fatigue rule: where the climbs start from.
+std::vector<CandidatePlan> uniformPlans(std::size_t phaseCount)
+{
+    std::vector<CandidatePlan> plans;
+    for (unsigned mask = 0; mask <= 0xff; ++mask)
+        plans.push_back(uniformPlan(phaseCount, static_cast<BoxMask>(mask), false));
+    for (unsigned mask = 0; mask <= 0xff; ++mask) {
+        if ((mask & kRestBit) == 0)
+            plans.push_back(uniformPlan(phaseCount, static_cast<BoxMask>(mask), true));
+    }
+    return plans;
+}
+
+std::vector<int> slotsAfter(const CalendarDay& today)
+{
+    std::vector<int> slots;
+    for (int slot = 0; slot < kMeetSlotCount; ++slot) {
+        if (today < meetSlots()[static_cast<std::size_t>(slot)].date)
+            slots.push_back(slot);
+    }
+    return slots;
+}
+
+class Search {
+public:
+    Search(const std::optional<Career>& career, const CoachSettings& settings, const CoachProgress& progress)
+        : settings_(settings), progress_(progress), futures_(career, settings.seed),
+          starts_(phaseStarts(dateOf(futures_.reference())))
+    {
+    }
+
+    CoachAdvice searchAll();
+    CoachAdvice compare(const std::vector<CandidatePlan>& plans);
+
+private:
+    bool cancelled() const { return progress_.cancel != nullptr && progress_.cancel->load(); }
+    std::uint64_t shown() const { return static_cast<std::uint64_t>(std::max(1, settings_.plansShown)); }
+    std::uint64_t reportFutures() const
+    {
+        return std::max(kMinReportFutures, settings_.budget / kReportDivisor);
+    }
+    void runAll(std::uint64_t count, const std::function<void(std::uint64_t)>& work);
+    std::vector<MeetPaths> pathsOf(const std::vector<const std::vector<PlanLine>*>& lines);
+    std::vector<PlanTally> evaluate(const std::vector<std::size_t>& plans, std::uint64_t first, std::uint64_t count);
+    JointTally evaluateJointly(const std::vector<std::size_t>& plans, std::uint64_t first, std::uint64_t count);
+    std::vector<std::size_t> remember(const std::vector<CandidatePlan>& plans);
+    bool explore(const std::vector<std::size_t>& plans, std::uint64_t until);
+    void climb(std::size_t from, std::uint64_t until);
+    std::vector<std::size_t> bestExplored(std::size_t count) const;
+    std::vector<std::size_t> halve(std::vector<std::size_t> field, std::uint64_t budget);
+    CoachAdvice report(const std::vector<std::size_t>& finalists);
+
+    const CoachSettings& settings_;
+    const CoachProgress& progress_;
+    Futures futures_;
+    std::vector<CalendarDay> starts_;
+    std::uint64_t exploreFutures_ = kUsualMinExploreFutures;
+    std::vector<Tried> tried_;
+    std::map<std::string, std::size_t> byLines_;
+    std::atomic<std::uint64_t> played_{0};
+};
+
+void Search::runAll(std::uint64_t count, const std::function<void(std::uint64_t)>& work)
+{
+    const auto waiting = [this] {
+        if (progress_.report)
+            progress_.report(played_.load(), settings_.budget);
+    };
+    runItems(count, settings_.threads, work, waiting, progress_.startThread);
+}
+
+std::vector<MeetPaths> Search::pathsOf(const std::vector<const std::vector<PlanLine>*>& lines)
+{
+    std::vector<MeetPaths> paths(lines.size());
+    runAll(lines.size(), [&](std::uint64_t i) { paths[i] = meetPathsOf(futures_.reference(), PlanDays(*lines[i])); });
+    return paths;
+}
+
+std::vector<PlanTally> Search::evaluate(const std::vector<std::size_t>& plans, std::uint64_t first, std::uint64_t count)
+{
+    std::vector<const std::vector<PlanLine>*> lines;
+    for (const std::size_t plan : plans)
+        lines.push_back(&tried_[plan].lines);
+    const std::vector<MeetPaths> paths = pathsOf(lines);
+    const std::uint64_t blocks = (count + kFuturesPerItem - 1) / kFuturesPerItem;
+    std::vector<PlanTally> items(plans.size() * blocks);
+    runAll(items.size(), [&](std::uint64_t item) {
+        if (cancelled())
+            return;
+        const std::uint64_t begin = first + item % blocks * kFuturesPerItem;
+        const std::uint64_t end = std::min(first + count, begin + kFuturesPerItem);
+        for (std::uint64_t future = begin; future < end; ++future)
+            items[item].add(playFuture(paths[item / blocks], futures_, futures_.startOf(future), future));
+        played_ += end - begin;
+    });
+    std::vector<PlanTally> tallies(plans.size());
+    for (std::uint64_t item = 0; item < items.size(); ++item)
+        tallies[item / blocks].merge(items[item]);
+    return tallies;
+}
+
+JointTally Search::evaluateJointly(const std::vector<std::size_t>& plans, std::uint64_t first, std::uint64_t count)
+{
+    std::vector<const std::vector<PlanLine>*> lines;
+    for (const std::size_t plan : plans)
+        lines.push_back(&tried_[plan].lines);
+    const std::vector<MeetPaths> paths = pathsOf(lines);
+    const std::size_t k = plans.size();
+    const std::uint64_t blocks = (count + kFuturesPerItem - 1) / kFuturesPerItem;
+    std::vector<JointTally> items(blocks, JointTally{std::vector<PlanTally>(k), std::vector<PairTally>(k * k)});
+    runAll(blocks, [&](std::uint64_t block) {
+        if (cancelled())
+            return;
+        const std::uint64_t begin = first + block * kFuturesPerItem;
+        const std::uint64_t end = std::min(first + count, begin + kFuturesPerItem);
+        std::vector<std::int32_t> wins(k);
+        for (std::uint64_t future = begin; future < end; ++future) {
+            const FutureStart start = futures_.startOf(future);
+            for (std::size_t a = 0; a < k; ++a) {
+                const FutureResult result = playFuture(paths[a], futures_, start, future);
+                items[block].plans[a].add(result);
+                wins[a] = result.wins;
+            }
+            for (std::size_t a = 0; a < k; ++a) {
+                for (std::size_t b = 0; b < k; ++b)
+                    items[block].pairs[a * k + b].add(wins[a], wins[b]);
+            }
+        }
+        played_ += (end - begin) * k;
+    });
+    JointTally total{std::vector<PlanTally>(k), std::vector<PairTally>(k * k)};
+    for (const JointTally& item : items) {
+        for (std::size_t a = 0; a < k; ++a)
+            total.plans[a].merge(item.plans[a]);
+        for (std::size_t p = 0; p < k * k; ++p)
+            total.pairs[p].merge(item.pairs[p]);
+    }
+    return total;
+}
+
+// The plans' lines are played out on every thread, then kept in the order
+// given: a plan whose lines are already known is that plan.
+std::vector<std::size_t> Search::remember(const std::vector<CandidatePlan>& plans)
+{
+    std::vector<std::vector<PlanLine>> lines(plans.size());
+    runAll(plans.size(), [&](std::uint64_t i) { lines[i] = planLinesOf(plans[i], starts_, futures_.reference()); });
+    std::vector<std::size_t> indices;
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        const auto [found, added] = byLines_.try_emplace(keyOf(lines[i]), tried_.size());
+        if (added)
+            tried_.push_back({plans[i], std::move(lines[i]), {}, false});
+        indices.push_back(found->second);
+    }
+    return indices;
+}
+
+// Judges the plans not judged yet on the explore futures; false, judging
+// none, when that would go past `until` futures played.
+bool Search::explore(const std::vector<std::size_t>& plans, std::uint64_t until)
+{
+    std::vector<std::size_t> fresh;
+    for (const std::size_t plan : plans) {
+        if (!tried_[plan].explored && std::find(fresh.begin(), fresh.end(), plan) == fresh.end())
+            fresh.push_back(plan);
+    }
+    if (played_.load() + fresh.size() * exploreFutures_ > until || cancelled())
+        return false;
+    const std::vector<PlanTally> tallies = evaluate(fresh, 0, exploreFutures_);
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        tried_[fresh[i]].explore = tallies[i];
+        tried_[fresh[i]].explored = true;
+    }
+    return true;
+}
+
+// Steepest ascent: each step judges every neighbour and moves to the best,
+// while it beats the plan it stands on.
+void Search::climb(std::size_t from, std::uint64_t until)
+{
+    std::size_t current = from;
+    while (true) {
+        const std::vector<std::size_t> near = remember(neighboursOf(tried_[current].plan));
+        if (!explore(near, until))
+            return;
+        std::size_t best = current;
+        for (const std::size_t plan : near) {
+            if (tried_[plan].explore.winSum > tried_[best].explore.winSum)
+                best = plan;
+        }
+        if (best == current)
+            return;
+        current = best;
+    }
+}
+
+std::vector<std::size_t> Search::bestExplored(std::size_t count) const
+{
+    std::vector<std::size_t> explored;
+    for (std::size_t i = 0; i < tried_.size(); ++i) {
+        if (tried_[i].explored)
+            explored.push_back(i);
+    }
+    std::stable_sort(explored.begin(), explored.end(),
+                     [this](std::size_t a, std::size_t b) { return tried_[a].explore.winSum > tried_[b].explore.winSum; });
+    explored.resize(std::min(count, explored.size()));
+    return explored;
+}
+
+// Successive halving: each round judges the field on futures of its own,
+// keeps the better half by all its rounds so far, and doubles the futures.
+std::vector<std::size_t> Search::halve(std::vector<std::size_t> field, std::uint64_t budget)
+{
+    int rounds = 0;
+    for (std::size_t size = field.size(); size > shown(); size = std::max<std::size_t>(shown(), size / 2))
+        ++rounds;
+    std::vector<PlanTally> sums(field.size());
+    std::uint64_t first = kHalvingFirstFuture;
+    for (int round = 0; round < rounds && !cancelled(); ++round) {
+        const std::uint64_t count = std::max<std::uint64_t>(1, budget / static_cast<std::uint64_t>(rounds) / field.size());
+        const std::vector<PlanTally> tallies = evaluate(field, first, count);
+        first += count;
+        std::vector<std::size_t> order(field.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            sums[i].merge(tallies[i]);
+            order[i] = i;
+        }
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sums[a].winSum > sums[b].winSum; });
+        order.resize(std::max<std::size_t>(shown(), field.size() / 2));
+        std::vector<std::size_t> kept;
+        std::vector<PlanTally> keptSums;
+        for (const std::size_t i : order) {
+            kept.push_back(field[i]);
+            keptSums.push_back(sums[i]);
+        }
+        field = std::move(kept);
+        sums = std::move(keptSums);
+    }
+    field.resize(std::min<std::size_t>(field.size(), shown()));
+    return field;
+}
+
+CoachAdvice Search::report(const std::vector<std::size_t>& finalists)
+{
+    CoachAdvice advice;
+    advice.phaseStarts = starts_;
+    advice.slotsAhead = slotsAfter(dateOf(futures_.reference()));
+    advice.reportFutures = reportFutures();
+    const JointTally joint = evaluateJointly(finalists, kReportFirstFuture, advice.reportFutures);
+    const std::size_t k = finalists.size();
+    std::vector<std::size_t> order(k);
+    for (std::size_t i = 0; i < k; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return joint.plans[a].winSum > joint.plans[b].winSum; });
+    for (const std::size_t i : order) {
+        const Tried& plan = tried_[finalists[i]];
+        advice.plans.push_back({plan.plan, plan.lines, joint.plans[i], joint.pairs[i * k + order.front()]});
+    }
+    advice.futuresPlayed = played_.load();
+    advice.plansTried = tried_.size();
+    advice.cancelled = cancelled();
+    return advice;
+}
+
+CoachAdvice Search::searchAll()
+{
+    const std::uint64_t exploreBudget = settings_.budget * kExplorePercent / 100;
+    const std::vector<std::size_t> pool = remember(uniformPlans(starts_.size()));
+    exploreFutures_ = std::clamp(settings_.budget / kExploreDivisor, kUsualMinExploreFutures, kMaxExploreFutures);
+    exploreFutures_ = std::max(kMinExploreFutures, std::min(exploreFutures_, exploreBudget / pool.size()));
+    // The plans of one set of boxes are judged whatever the budget: every
+    // climb starts from the best of them.
+    explore(pool, std::numeric_limits<std::uint64_t>::max());
+    const std::vector<std::size_t> seeds = bestExplored(kClimbs);
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        const std::uint64_t spent = played_.load();
+        climb(seeds[i], spent + (exploreBudget - std::min(spent, exploreBudget)) / (seeds.size() - i));
+    }
+    const std::uint64_t reportCost = reportFutures() * shown();
+    const std::uint64_t left = settings_.budget - std::min(settings_.budget, played_.load() + reportCost);
+    return report(halve(bestExplored(kHalvingField), left));
+}
+
+CoachAdvice Search::compare(const std::vector<CandidatePlan>& plans)
+{
+    std::vector<std::size_t> field;
+    for (const std::size_t index : remember(plans)) {
+        if (std::find(field.begin(), field.end(), index) == field.end())
+            field.push_back(index);
+    }
+    const std::uint64_t reportCost = reportFutures() * shown();
+    return report(halve(field, settings_.budget - std::min(settings_.budget, reportCost)));
+}
+
+} // namespace
+
+CoachAdvice searchPlans(const std::optional<Career>& career, const CoachSettings& settings, const CoachProgress& progress)
+{
+    return Search(career, settings, progress).searchAll();
+}
+
+CoachAdvice comparePlans(const std::optional<Career>& career, const std::vector<CandidatePlan>& plans,
+                         const CoachSettings& settings, const CoachProgress& progress)
+{
+    return Search(career, settings, progress).compare(plans);
+}
+
+} // namespace plovant
