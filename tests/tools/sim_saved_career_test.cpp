@@ -148,7 +148,7 @@ const RefusalCase kRefusals[] = {
     {"missing_file", {"--from", "@nowhere.plovant"}, "No such file or directory"},
     {"folder", {"--from", "@"}, "it is a folder"},
     {"not_a_career", {"--from", "@not_a_career.plovant"}, "not a PLOVANT career file"},
-    {"from_with_careers", {"--careers", "2", "--from", "@seed3.plovant"}, "--from goes on with one career"},
+    {"from_with_careers_and_trace", {"--careers", "2", "--from", "@seed3.plovant"}, "--trace records one career"},
     {"save_with_careers", {"--careers", "2", "--save-at", "2/1/1", "@x.plovant"}, "--save-at saves one career"},
     {"save_without_a_file", {"--save-at", "2/1/1"}, "needs a date and a file name"},
     {"save_at_no_date", {"--save-at", "spring", "@x.plovant"}, "expected a date YEAR/MONTH/DAY"},

@@ -94,4 +94,15 @@ CareerRecord CareerPlayer::play(std::uint32_t seed, TrainingPlan& plan)
     return record;
 }
 
+CareerRecord playCareerFrom(const CareerStart& start, std::uint32_t seed, TrainingPlan& plan)
+{
+    SeededRandomSource random(seed);
+    CareerRunner runner(random, plan);
+    runner.resume(start.career, start.races);
+    runner.playToEnd();
+    CareerRecord record = runner.takeRecord();
+    record.seed = seed;
+    return record;
+}
+
 } // namespace plovant::sim

@@ -95,4 +95,13 @@ private:
     Career career_;
 };
 
+// A career under way to go on from, and the races it has run, for the summary.
+struct CareerStart {
+    Career career;
+    std::vector<RaceRecord> races;
+};
+
+// The rest of `start`'s career with the game's draws from `seed`.
+CareerRecord playCareerFrom(const CareerStart& start, std::uint32_t seed, TrainingPlan& plan);
+
 } // namespace plovant::sim

@@ -3,6 +3,7 @@
 #include "career_chart.h"
 #include "career_file.h"
 #include "career_summary.h"
+#include "coach_app.h"
 #include "output_file.h"
 #include "plovant_version.h"
 #include "random_source.h"
@@ -221,8 +222,12 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         outputs.push_back({"--chart", options.chartPath});
     if (options.saveAt)
         outputs.push_back({"--save-at", options.savePath});
+    if (!options.coachPlanPath.empty())
+        outputs.push_back({"--coach-plan", options.coachPlanPath});
     if (const auto shared = sharedFileError(options, outputs))
         return badInput(err, *shared);
+    if (options.coach)
+        return runCoachCommand(options, out, err, errIsTerminal, startThread);
 
     // With all input checked, the new files are made before the first day is
     // played, so a folder that cannot be written stops the run before it
@@ -289,9 +294,13 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
                 err << "\rplovant-sim: " << done << " of " << total << " careers" << std::flush;
             };
         }
+        // --from: every career goes on from the file's, each with its own seed.
+        std::optional<CareerStart> from;
+        if (options.from)
+            from = CareerStart{options.from->career, racesSaved(*options.from)};
         summary = playCareers(
             options.seed, options.careers, [&options](std::uint32_t seed) { return planFor(options, seed); }, options.jobs,
-            progress, startThread);
+            progress, startThread, from ? &*from : nullptr);
         if (errIsTerminal)
             err << '\n';
     }

@@ -37,7 +37,9 @@ std::optional<std::string> readFromFile(SimOptions& options)
     careerfile::ReadResult read = careerfile::openCareerFile(options.fromPath);
     if (!read.saved)
         return name + careerfile::refusalText(*read.refusal);
-    if (const auto& simulator = read.saved->simulator) {
+    // Many futures of a file draw from seeds of their own (--seed and on):
+    // the generators it holds serve one continuation only.
+    if (const auto& simulator = read.saved->simulator; simulator && options.careers == 1 && !options.coach) {
         if (options.seedGiven && options.seed != simulator->seed)
             return name + "the file goes on from seed " + std::to_string(simulator->seed) + ", not from --seed " +
                    std::to_string(options.seed);
@@ -49,13 +51,23 @@ std::optional<std::string> readFromFile(SimOptions& options)
     return std::nullopt;
 }
 
+// The coach plans the days left; a career that is over has none.
+std::optional<std::string> checkCoachCareer(const SimOptions& options)
+{
+    if (options.coach && options.from && options.from->career.over())
+        return "--coach: the career in " + shownText(options.fromPath) + " is over: no day is left to plan";
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> readInputFiles(SimOptions& options)
 {
     if (auto error = readPlanFile(options))
         return error;
-    return readFromFile(options);
+    if (auto error = readFromFile(options))
+        return error;
+    return checkCoachCareer(options);
 }
 
 } // namespace plovant::sim

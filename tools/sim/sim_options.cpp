@@ -103,7 +103,10 @@ std::optional<CalendarDay> parseDate(std::string_view text, std::string& error)
     return std::nullopt;
 }
 
-enum class OptionId { Help, Version, Seed, Train, Plan, RandomPlan, Careers, Jobs, Json, Trace, Chart, From, SaveAt, Language };
+enum class OptionId {
+    Help, Version, Seed, Train, Plan, RandomPlan, Careers, Jobs, Json, Trace, Chart, From, SaveAt, Language,
+    Coach, CoachCareers, CoachPlan
+};
 
 struct OptionEntry {
     OptionId id;
@@ -124,6 +127,9 @@ const std::map<std::string, OptionEntry, std::less<>>& optionTable()
         {"--from", {OptionId::From, true}},      {"--save-at", {OptionId::SaveAt, true}},
         // The chart's language.
         {"--language", {OptionId::Language, true}},
+        // The coach.
+        {"--coach", {OptionId::Coach, false}},    {"--coach-careers", {OptionId::CoachCareers, true}},
+        {"--coach-plan", {OptionId::CoachPlan, true}},
     };
     return table;
 }
@@ -152,12 +158,61 @@ ParsedOptions failure(std::string message)
 // has no one state to save or to start from.
 std::optional<std::string> checkSavedCareerOptions(const SimOptions& options)
 {
-    if (options.careers > 1 && !options.fromPath.empty())
-        return "--from goes on with one career; it cannot be used with --careers above 1";
     if (options.careers > 1 && options.saveAt)
         return "--save-at saves one career; it cannot be used with --careers above 1";
     return std::nullopt;
 }
+
+// The coach's options: --coach, its budget and the file for its best plan.
+std::optional<std::string> parseCoachOption(OptionId id, const std::string& name, const std::string& value, SimOptions& options)
+{
+    switch (id) {
+    case OptionId::Coach:
+        options.coach = true;
+        break;
+    case OptionId::CoachCareers: {
+        const auto budget = parseDecimal(value, kMaxCoachBudget);
+        if (!budget || *budget < kMinCoachBudget)
+            return name + " " + quoted(value) + ": the coach's budget is a whole number of futures from " +
+                   std::to_string(kMinCoachBudget) + " to " + std::to_string(kMaxCoachBudget);
+        options.coachBudget = *budget;
+        options.coachBudgetGiven = true;
+        break;
+    }
+    case OptionId::CoachPlan:
+        if (value.empty())
+            return name + " needs a file name";
+        options.coachPlanPath = value;
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The coach plays futures of one career and chooses the plan itself.
+std::optional<std::string> checkCoachOptions(const SimOptions& options, const std::vector<std::string>& planOptions)
+{
+    if (!options.coach) {
+        if (options.coachBudgetGiven)
+            return "--coach-careers is the coach's budget: it needs --coach";
+        if (!options.coachPlanPath.empty())
+            return "--coach-plan writes the coach's plan: it needs --coach";
+        return std::nullopt;
+    }
+    if (options.careers > 1)
+        return "--coach plays its own futures; it cannot be used with --careers above 1 (its budget is --coach-careers)";
+    if (!options.tracePath.empty())
+        return "--coach plays many futures; it cannot be used with --trace, which records one career";
+    if (!options.chartPath.empty())
+        return "--coach plays many futures; it cannot be used with --chart, which draws one career";
+    if (options.saveAt)
+        return "--coach plays many futures; it cannot be used with --save-at, which saves one career";
+    if (!planOptions.empty())
+        return "--coach chooses the plan itself; it cannot be used with " + planOptions.front();
+    return std::nullopt;
+}
+
 
 } // namespace
 
@@ -365,6 +420,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, std::uint32_t c
             break;
         }
         // The chart's language: the game's own two words for it.
+        case OptionId::Coach:
+        case OptionId::CoachCareers:
+        case OptionId::CoachPlan:
+            if (const auto error = parseCoachOption(entry.id, name, value.value_or(""), options))
+                return failure(*error);
+            break;
         case OptionId::Language:
             if (*value == "ja")
                 options.chartLanguage = ChartLanguage::Japanese;
@@ -377,6 +438,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, std::uint32_t c
     }
 
     if (const auto error = checkSavedCareerOptions(options))
+        return failure(*error);
+    if (const auto error = checkCoachOptions(options, planOptions))
         return failure(*error);
 
     if (planOptions.size() > 1)
@@ -426,7 +489,8 @@ Options:
   --chart FILE     draw the career's stats, fatigue and meets day by day:
                    SVG when FILE ends in .svg, else PNG (one career).
   --from FILE      go on with the career saved in FILE (by the game or by
-                   --save-at) to its end, with the plan given; one career.
+                   --save-at) to its end, with the plan given; with
+                   --careers N, N continuations of it (below).
   --save-at Y/M/D FILE
                    write a career file of the state after the first use
                    that moves the calendar to Y/M/D or past it; the run
@@ -434,6 +498,16 @@ Options:
   --language L     the chart's labels in Japanese (ja, the default) or
                    English (en), as the game's --language; the summary
                    and the trace are the same in either.
+  --coach          search training plans for the rest of the career of
+                   --from FILE, or for a new career, by playing its
+                   futures, and print the best plans with their expected
+                   wins (see the coach, below). Not with --careers above 1,
+                   --trace, --chart, --save-at or a plan option.
+  --coach-careers N
+                   the coach's budget: futures played in all, over every
+                   plan it tries, 1000 to 1000000000 (default 2000000).
+  --coach-plan FILE
+                   write the coach's best plan as a plan file for --plan.
   --version        show the version.
   -h, --help       show this text.
 
@@ -451,6 +525,19 @@ no box is ticked. "#" starts a comment; blank lines are skipped; dates run
 in strictly increasing order, months 1 to 12, days 1 to 30, from 1/1/1 to
 10/8/1, the day the career ends. A meet takes two days, so the day after a
 meet is never moved to: its line counts from the use after.
+
+Coach: from --from FILE, each future goes on from the career as saved;
+without it, each future is a new career drawing its own athlete (and
+--seed keys the futures' draws). Every plan meets the same races in
+future k: each future's start and each of its meets draw from streams of
+their own. The best plans are played again on futures no step of the
+search saw, and shown with the expected wins and their 95% interval, the
+difference to the best plan on the same futures, the chance of winning
+each meet still to come and the epilogues. The result depends on the seed
+and the budget only, never on the jobs.
+
+--from FILE --careers N plays N continuations of the saved career, seeds
+N0, N0+1, ... (the file's own generators serve one continuation only).
 
 Trace: one JSON object a line, "event" first:
   draw   n, value: every R(n) the game draws, in order

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "career_file.h"
+#include "coach_search.h"
 #include "training_plan.h"
 
 #include <cstddef>
@@ -53,6 +54,13 @@ struct SimOptions {
     // The language of the chart's labels (--language); the summary and the
     // trace are for scripts and stay as they are.
     ChartLanguage chartLanguage = ChartLanguage::Japanese;
+
+    // The coach (--coach): a search of training plans for the career of
+    // --from, or for a new career, within a budget of futures played.
+    bool coach = false;
+    std::uint64_t coachBudget = kDefaultCoachBudget;
+    bool coachBudgetGiven = false;
+    std::string coachPlanPath;
 };
 
 // Either the options, or the one line that tells what is wrong with them.
