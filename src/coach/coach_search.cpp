@@ -1,6 +1,7 @@
 #include "coach_search.h"
 
 #include "future_play.h"
+#include "future_random.h"
 #include "meet_paths.h"
 #include "meet_slots.h"
 
@@ -39,6 +40,9 @@ constexpr std::size_t kClimbs = 3;
 constexpr std::size_t kHalvingField = 16;
 
 constexpr BoxMask kRestBit = 1u << 1;
+// The restarts' own draws, apart from every future's.
+constexpr std::uint32_t kRestartStream = 0xffffffffu;
+constexpr int kRestartToggles = 3;
 
 std::string keyOf(const std::vector<PlanLine>& lines)
 {
@@ -139,6 +143,8 @@ private:
     std::vector<std::size_t> remember(const std::vector<CandidatePlan>& plans);
     bool explore(const std::vector<std::size_t>& plans, std::uint64_t until);
     void climb(std::size_t from, std::uint64_t until);
+    void restartClimbs(std::uint64_t until);
+    std::uint64_t shareOf(std::uint64_t budget, std::uint64_t parts) const;
     std::vector<std::size_t> bestExplored(std::size_t count) const;
     std::vector<std::size_t> halve(std::vector<std::size_t> field, std::uint64_t budget);
     CoachAdvice report(const std::vector<std::size_t>& finalists);
@@ -268,6 +274,31 @@ bool Search::explore(const std::vector<std::size_t>& plans, std::uint64_t until)
 
 // Steepest ascent: each step judges every neighbour and moves to the best,
 // while it beats the plan it stands on.
+std::uint64_t Search::shareOf(std::uint64_t budget, std::uint64_t parts) const
+{
+    const std::uint64_t spent = played_.load();
+    return spent + (budget - std::min(spent, budget)) / parts;
+}
+
+// Iterated climbing: the best plan so far, a few boxes toggled at random
+// (from the seed), climbed again, while the budget lasts; each climb may
+// spend half of what is left.
+void Search::restartClimbs(std::uint64_t until)
+{
+    FutureRandomSource random(settings_.seed, 0, kRestartStream);
+    while (played_.load() < until && !cancelled()) {
+        CandidatePlan shaken = tried_[bestExplored(1).front()].plan;
+        for (int toggle = 0; toggle < kRestartToggles; ++toggle) {
+            BoxMask& phase = shaken.phases[static_cast<std::size_t>(random.R(static_cast<std::int32_t>(shaken.phases.size())))];
+            phase = static_cast<BoxMask>(phase ^ 1u << random.R(kTrainingItemCount));
+        }
+        const std::size_t start = remember({shaken}).front();
+        if (!explore({start}, until))
+            return;
+        climb(start, shareOf(until, 2));
+    }
+}
+
 void Search::climb(std::size_t from, std::uint64_t until)
 {
     std::size_t current = from;
@@ -277,7 +308,7 @@ void Search::climb(std::size_t from, std::uint64_t until)
             return;
         std::size_t best = current;
         for (const std::size_t plan : near) {
-            if (tried_[plan].explore.winSum > tried_[best].explore.winSum)
+            if (judgedBetter(tried_[plan].explore, tried_[best].explore))
                 best = plan;
         }
         if (best == current)
@@ -294,7 +325,7 @@ std::vector<std::size_t> Search::bestExplored(std::size_t count) const
             explored.push_back(i);
     }
     std::stable_sort(explored.begin(), explored.end(),
-                     [this](std::size_t a, std::size_t b) { return tried_[a].explore.winSum > tried_[b].explore.winSum; });
+                     [this](std::size_t a, std::size_t b) { return judgedBetter(tried_[a].explore, tried_[b].explore); });
     explored.resize(std::min(count, explored.size()));
     return explored;
 }
@@ -317,7 +348,7 @@ std::vector<std::size_t> Search::halve(std::vector<std::size_t> field, std::uint
             sums[i].merge(tallies[i]);
             order[i] = i;
         }
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sums[a].winSum > sums[b].winSum; });
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return judgedBetter(sums[a], sums[b]); });
         order.resize(std::max<std::size_t>(shown(), field.size() / 2));
         std::vector<std::size_t> kept;
         std::vector<PlanTally> keptSums;
@@ -365,10 +396,9 @@ CoachAdvice Search::searchAll()
     // climb starts from the best of them.
     explore(pool, std::numeric_limits<std::uint64_t>::max());
     const std::vector<std::size_t> seeds = bestExplored(kClimbs);
-    for (std::size_t i = 0; i < seeds.size(); ++i) {
-        const std::uint64_t spent = played_.load();
-        climb(seeds[i], spent + (exploreBudget - std::min(spent, exploreBudget)) / (seeds.size() - i));
-    }
+    for (const std::size_t seed : seeds)
+        climb(seed, shareOf(exploreBudget, kClimbs + 1));
+    restartClimbs(exploreBudget);
     const std::uint64_t reportCost = reportFutures() * shown();
     const std::uint64_t left = settings_.budget - std::min(settings_.budget, played_.load() + reportCost);
     return report(halve(bestExplored(kHalvingField), left));

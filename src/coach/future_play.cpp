@@ -41,7 +41,7 @@ FutureStart Futures::startOf(std::uint64_t future) const
 
 FutureResult playFuture(const MeetPaths& paths, const Futures& futures, const FutureStart& start, std::uint64_t future)
 {
-    FutureResult result{start.athlete.wins, 0};
+    FutureResult result{start.athlete.wins, 0, 0};
     RaceState race = start.race;
     NullRaceCanvas canvas;
     std::int32_t index = paths.nodes.empty() ? -1 : 0;
@@ -51,6 +51,8 @@ FutureResult playFuture(const MeetPaths& paths, const Futures& futures, const Fu
         shiftAttributes(athlete, futures.reference(), start.athlete);
         FutureRandomSource random(futures.seed(), future, static_cast<std::uint32_t>(node.slot + 1));
         const bool won = runRaceToFinish(race, athlete, random, canvas) == 1;
+        if (!won)
+            result.lostTicks += race.ticks;
         if (won) {
             result.wins += 1;
             result.slotsWon |= 1u << node.slot;

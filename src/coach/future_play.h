@@ -41,6 +41,7 @@ private:
 struct FutureResult {
     std::int32_t wins = 0;        // the career's, before the future too
     std::uint32_t slotsWon = 0;   // bit s: the meet of slot s won in this future
+    std::int64_t lostTicks = 0;   // the ticks the athlete swam in the races it lost
 };
 
 // The races of future `future` along the plan's paths.

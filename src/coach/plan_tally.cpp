@@ -32,6 +32,7 @@ void PlanTally::add(const FutureResult& result)
     futures += 1;
     winSum += result.wins;
     winSquares += std::int64_t{result.wins} * result.wins;
+    lostTicks += result.lostTicks;
     for (int slot = 0; slot < kMeetSlotCount; ++slot) {
         if ((result.slotsWon >> slot & 1u) != 0)
             slotWins[static_cast<std::size_t>(slot)] += 1;
@@ -44,10 +45,16 @@ void PlanTally::merge(const PlanTally& other)
     futures += other.futures;
     winSum += other.winSum;
     winSquares += other.winSquares;
+    lostTicks += other.lostTicks;
     for (std::size_t i = 0; i < slotWins.size(); ++i)
         slotWins[i] += other.slotWins[i];
     for (std::size_t i = 0; i < epilogues.size(); ++i)
         epilogues[i] += other.epilogues[i];
+}
+
+bool judgedBetter(const PlanTally& a, const PlanTally& b)
+{
+    return a.winSum != b.winSum ? a.winSum > b.winSum : a.lostTicks < b.lostTicks;
 }
 
 double PlanTally::meanWins() const { return shareOf(winSum, futures); }
