@@ -44,22 +44,27 @@ constexpr BoxMask kRestBit = 1u << 1;
 constexpr std::uint32_t kRestartStream = 0xffffffffu;
 constexpr int kRestartToggles = 3;
 
-std::string keyOf(const std::vector<PlanLine>& lines)
+// A plan is known by its lines: rules that tick the same boxes every day are
+// one plan. FNV-1a over each line's day and boxes; the lines themselves are
+// played out again when needed, so that the plans tried cost little memory.
+std::uint64_t keyOf(const std::vector<PlanLine>& lines)
 {
-    std::string key;
-    key.reserve(lines.size() * 3);
+    std::uint64_t key = 0xcbf29ce484222325ull;
+    const auto mix = [&key](std::uint32_t value) {
+        for (int byte = 0; byte < 4; ++byte) {
+            key ^= value >> (8 * byte) & 0xffu;
+            key *= 0x100000001b3ull;
+        }
+    };
     for (const PlanLine& line : lines) {
-        const std::int32_t day = line.from.dayNumber();
-        key += static_cast<char>(day & 0xff);
-        key += static_cast<char>(day >> 8 & 0xff);
-        key += static_cast<char>(maskOfBoxes(line.boxes));
+        mix(static_cast<std::uint32_t>(line.from.dayNumber()));
+        mix(maskOfBoxes(line.boxes));
     }
     return key;
 }
 
 struct Tried {
     CandidatePlan plan;
-    std::vector<PlanLine> lines;
     PlanTally explore;
     bool explored = false;
 };
@@ -137,7 +142,8 @@ private:
         return std::max(kMinReportFutures, settings_.budget / kReportDivisor);
     }
     void runAll(std::uint64_t count, const std::function<void(std::uint64_t)>& work);
-    std::vector<MeetPaths> pathsOf(const std::vector<const std::vector<PlanLine>*>& lines);
+    std::vector<PlanLine> linesOf(std::size_t plan) const { return planLinesOf(tried_[plan].plan, starts_, futures_.reference()); }
+    std::vector<MeetPaths> pathsOf(const std::vector<std::size_t>& plans);
     std::vector<PlanTally> evaluate(const std::vector<std::size_t>& plans, std::uint64_t first, std::uint64_t count);
     JointTally evaluateJointly(const std::vector<std::size_t>& plans, std::uint64_t first, std::uint64_t count);
     std::vector<std::size_t> remember(const std::vector<CandidatePlan>& plans);
@@ -155,7 +161,7 @@ private:
     std::vector<CalendarDay> starts_;
     std::uint64_t exploreFutures_ = kUsualMinExploreFutures;
     std::vector<Tried> tried_;
-    std::map<std::string, std::size_t> byLines_;
+    std::map<std::uint64_t, std::size_t> byLines_;
     std::atomic<std::uint64_t> played_{0};
 };
 
@@ -168,19 +174,16 @@ void Search::runAll(std::uint64_t count, const std::function<void(std::uint64_t)
     runItems(count, settings_.threads, work, waiting, progress_.startThread);
 }
 
-std::vector<MeetPaths> Search::pathsOf(const std::vector<const std::vector<PlanLine>*>& lines)
+std::vector<MeetPaths> Search::pathsOf(const std::vector<std::size_t>& plans)
 {
-    std::vector<MeetPaths> paths(lines.size());
-    runAll(lines.size(), [&](std::uint64_t i) { paths[i] = meetPathsOf(futures_.reference(), PlanDays(*lines[i])); });
+    std::vector<MeetPaths> paths(plans.size());
+    runAll(plans.size(), [&](std::uint64_t i) { paths[i] = meetPathsOf(futures_.reference(), PlanDays(linesOf(plans[i]))); });
     return paths;
 }
 
 std::vector<PlanTally> Search::evaluate(const std::vector<std::size_t>& plans, std::uint64_t first, std::uint64_t count)
 {
-    std::vector<const std::vector<PlanLine>*> lines;
-    for (const std::size_t plan : plans)
-        lines.push_back(&tried_[plan].lines);
-    const std::vector<MeetPaths> paths = pathsOf(lines);
+    const std::vector<MeetPaths> paths = pathsOf(plans);
     const std::uint64_t blocks = (count + kFuturesPerItem - 1) / kFuturesPerItem;
     std::vector<PlanTally> items(plans.size() * blocks);
     runAll(items.size(), [&](std::uint64_t item) {
@@ -200,10 +203,7 @@ std::vector<PlanTally> Search::evaluate(const std::vector<std::size_t>& plans, s
 
 JointTally Search::evaluateJointly(const std::vector<std::size_t>& plans, std::uint64_t first, std::uint64_t count)
 {
-    std::vector<const std::vector<PlanLine>*> lines;
-    for (const std::size_t plan : plans)
-        lines.push_back(&tried_[plan].lines);
-    const std::vector<MeetPaths> paths = pathsOf(lines);
+    const std::vector<MeetPaths> paths = pathsOf(plans);
     const std::size_t k = plans.size();
     const std::uint64_t blocks = (count + kFuturesPerItem - 1) / kFuturesPerItem;
     std::vector<JointTally> items(blocks, JointTally{std::vector<PlanTally>(k), std::vector<PairTally>(k * k)});
@@ -241,13 +241,13 @@ JointTally Search::evaluateJointly(const std::vector<std::size_t>& plans, std::u
 // given: a plan whose lines are already known is that plan.
 std::vector<std::size_t> Search::remember(const std::vector<CandidatePlan>& plans)
 {
-    std::vector<std::vector<PlanLine>> lines(plans.size());
-    runAll(plans.size(), [&](std::uint64_t i) { lines[i] = planLinesOf(plans[i], starts_, futures_.reference()); });
+    std::vector<std::uint64_t> keys(plans.size());
+    runAll(plans.size(), [&](std::uint64_t i) { keys[i] = keyOf(planLinesOf(plans[i], starts_, futures_.reference())); });
     std::vector<std::size_t> indices;
     for (std::size_t i = 0; i < plans.size(); ++i) {
-        const auto [found, added] = byLines_.try_emplace(keyOf(lines[i]), tried_.size());
+        const auto [found, added] = byLines_.try_emplace(keys[i], tried_.size());
         if (added)
-            tried_.push_back({plans[i], std::move(lines[i]), {}, false});
+            tried_.push_back({plans[i], {}, false});
         indices.push_back(found->second);
     }
     return indices;
@@ -378,7 +378,7 @@ CoachAdvice Search::report(const std::vector<std::size_t>& finalists)
                      [&](std::size_t a, std::size_t b) { return joint.plans[a].winSum > joint.plans[b].winSum; });
     for (const std::size_t i : order) {
         const Tried& plan = tried_[finalists[i]];
-        advice.plans.push_back({plan.plan, plan.lines, joint.plans[i], joint.pairs[i * k + order.front()]});
+        advice.plans.push_back({plan.plan, linesOf(finalists[i]), joint.plans[i], joint.pairs[i * k + order.front()]});
     }
     advice.futuresPlayed = played_.load();
     advice.plansTried = tried_.size();
