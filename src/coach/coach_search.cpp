@@ -281,13 +281,16 @@ std::uint64_t Search::shareOf(std::uint64_t budget, std::uint64_t parts) const
 }
 
 // Iterated climbing: the best plan so far, a few boxes toggled at random
-// (from the seed), climbed again, while the budget lasts; each climb may
-// spend half of what is left.
+// (from the seed), climbed again, while the budget pays for a step; each
+// climb may spend half of what is left, or one step's worth.
 void Search::restartClimbs(std::uint64_t until)
 {
     FutureRandomSource random(settings_.seed, 0, kRestartStream);
-    while (played_.load() < until && !cancelled()) {
+    while (!cancelled()) {
         CandidatePlan shaken = tried_[bestExplored(1).front()].plan;
+        const std::uint64_t step = (neighboursOf(shaken).size() + 1) * exploreFutures_;
+        if (played_.load() + step > until)
+            return;
         for (int toggle = 0; toggle < kRestartToggles; ++toggle) {
             BoxMask& phase = shaken.phases[static_cast<std::size_t>(random.R(static_cast<std::int32_t>(shaken.phases.size())))];
             phase = static_cast<BoxMask>(phase ^ 1u << random.R(kTrainingItemCount));
@@ -295,7 +298,7 @@ void Search::restartClimbs(std::uint64_t until)
         const std::size_t start = remember({shaken}).front();
         if (!explore({start}, until))
             return;
-        climb(start, shareOf(until, 2));
+        climb(start, std::min(until, std::max(shareOf(until, 2), played_.load() + step)));
     }
 }
 
