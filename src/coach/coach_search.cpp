@@ -385,6 +385,8 @@ CoachAdvice Search::report(const std::vector<std::size_t>& finalists)
     }
     advice.futuresPlayed = played_.load();
     advice.plansTried = tried_.size();
+    if (progress_.report)
+        progress_.report(advice.futuresPlayed, settings_.budget);
     advice.cancelled = cancelled();
     return advice;
 }

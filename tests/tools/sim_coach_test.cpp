@@ -145,6 +145,25 @@ TEST(CoachPlanFile, PlaysTheCoachsBoxesDayByDay)
     }
 }
 
+// As --careers: a progress line on a terminal only, ended by a newline,
+// and a report that never carries it.
+TEST(CoachProgress, GoesToStandardErrorOnlyWhenItIsATerminal)
+{
+    const std::string saved = savedCareer(testFolder(), "9/6/1");
+    const std::vector<std::string> args{"--coach", "--from", saved, "--seed", "2", "--coach-careers", "2000"};
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(runSim(args, out, err, true), 0) << err.str();
+    EXPECT_NE(err.str().find("of 2000 futures"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().back(), '\n');
+
+    std::ostringstream quietOut;
+    std::ostringstream quietErr;
+    ASSERT_EQ(runSim(args, quietOut, quietErr, false), 0);
+    EXPECT_EQ(quietErr.str(), "");
+    EXPECT_EQ(quietOut.str(), out.str());
+}
+
 // --from FILE --careers N: N continuations of the saved career, seeds N0 and
 // on, summed up as --careers sums new careers.
 TEST(CoachContinuations, AreTheSavedCareerPlayedOnFromEachSeed)
