@@ -17,6 +17,8 @@ namespace {
 // Futures a work item plays of one plan: enough that handing items out
 // costs nothing beside them, few enough to share a small stage evenly.
 constexpr std::uint64_t kFuturesPerItem = 8;
+// So many plans at once are shared out one a thread, whatever the threads.
+constexpr std::size_t kPlansForOneItemEach = 64;
 // Where each stage's futures begin, so that no two stages share one: the
 // plans that reach the report were chosen on futures the report never plays.
 constexpr std::uint64_t kHalvingFirstFuture = std::uint64_t{1} << 40;
@@ -181,21 +183,32 @@ std::vector<MeetPaths> Search::pathsOf(const std::vector<std::size_t>& plans)
     return paths;
 }
 
+// Many plans on few futures (the climbs): one item a plan, its paths played
+// out in it, with no stage between them. Few plans on many futures (the
+// halving): the paths first, then blocks of futures.
 std::vector<PlanTally> Search::evaluate(const std::vector<std::size_t>& plans, std::uint64_t first, std::uint64_t count)
 {
+    std::vector<PlanTally> tallies(plans.size());
+    const auto play = [&](const MeetPaths& paths, PlanTally& tally, std::uint64_t begin, std::uint64_t end) {
+        for (std::uint64_t future = begin; future < end; ++future)
+            tally.add(playFuture(paths, futures_, futures_.startOf(future), future));
+        played_ += end - begin;
+    };
+    if (plans.size() >= kPlansForOneItemEach) {
+        runAll(plans.size(), [&](std::uint64_t i) {
+            if (!cancelled())
+                play(meetPathsOf(futures_.reference(), PlanDays(linesOf(plans[i]))), tallies[i], first, first + count);
+        });
+        return tallies;
+    }
     const std::vector<MeetPaths> paths = pathsOf(plans);
     const std::uint64_t blocks = (count + kFuturesPerItem - 1) / kFuturesPerItem;
     std::vector<PlanTally> items(plans.size() * blocks);
     runAll(items.size(), [&](std::uint64_t item) {
-        if (cancelled())
-            return;
         const std::uint64_t begin = first + item % blocks * kFuturesPerItem;
-        const std::uint64_t end = std::min(first + count, begin + kFuturesPerItem);
-        for (std::uint64_t future = begin; future < end; ++future)
-            items[item].add(playFuture(paths[item / blocks], futures_, futures_.startOf(future), future));
-        played_ += end - begin;
+        if (!cancelled())
+            play(paths[item / blocks], items[item], begin, std::min(first + count, begin + kFuturesPerItem));
     });
-    std::vector<PlanTally> tallies(plans.size());
     for (std::uint64_t item = 0; item < items.size(); ++item)
         tallies[item / blocks].merge(items[item]);
     return tallies;
