@@ -97,24 +97,27 @@ long peakKilobytes()
     return usage.ru_maxrss;
 }
 
-// The same two plans judged on ever more futures: the peak memory must not
-// grow with them. Run from the smallest budget up, so that each peak is
+// The same two plans halved to one on ever more futures (nearly the whole
+// budget): the peak memory must not grow with them. Run from the smallest budget up, so that each peak is
 // that budget's own or an earlier one's.
 void BM_CoachMemoryInFutures(benchmark::State& state)
 {
     const std::size_t phases = phaseStarts(CalendarDay{}).size();
     const std::vector<CandidatePlan> plans{uniformPlan(phases, 0x92, false), uniformPlan(phases, 0x58, true)};
     std::vector<long> peaks;
+    const long before = peakKilobytes();
     for (auto _ : state) {
         for (const std::uint64_t budget : {g_futuresPerThread, 4 * g_futuresPerThread, 16 * g_futuresPerThread}) {
             CoachSettings settings;
             settings.budget = budget;
-            settings.plansShown = 2;
+            settings.plansShown = 1;
             const CoachAdvice advice = comparePlans(std::nullopt, plans, settings);
             benchmark::DoNotOptimize(&advice);
             peaks.push_back(peakKilobytes());
         }
     }
+    state.counters["futures_16x"] = static_cast<double>(16 * g_futuresPerThread);
+    state.counters["peak_kb_before"] = static_cast<double>(before);
     state.counters["peak_kb_1x"] = static_cast<double>(peaks[0]);
     state.counters["peak_kb_4x"] = static_cast<double>(peaks[1]);
     state.counters["peak_kb_16x"] = static_cast<double>(peaks[2]);
@@ -140,14 +143,16 @@ int main(int argc, char** argv)
         g_futuresPerThread = 500;
         g_careersPerThread = 4;
     }
+    // The memory first: a process's peak only grows, and the scaling runs
+    // judge many more plans.
+    benchmark::RegisterBenchmark("BM_CoachMemoryInFutures", BM_CoachMemoryInFutures)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kSecond);
     const unsigned most = smoke ? std::min(2U, scalingThreads()) : scalingThreads();
     auto* scaling = benchmark::RegisterBenchmark("BM_CoachAgainstCareers", BM_CoachAgainstCareers);
     for (unsigned threads = 1; threads < most; threads *= 2)
         scaling->Arg(static_cast<int>(threads));
     scaling->Arg(static_cast<int>(most))->Iterations(smoke ? 1 : 3)->UseRealTime()->Unit(benchmark::kSecond);
-    benchmark::RegisterBenchmark("BM_CoachMemoryInFutures", BM_CoachMemoryInFutures)
-        ->Iterations(1)
-        ->UseRealTime()
-        ->Unit(benchmark::kSecond);
     return plovant::bench::runBenchmarks(argc, argv, smoke);
 }

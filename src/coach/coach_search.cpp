@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace plovant {
@@ -71,7 +72,7 @@ struct Tried {
     bool explored = false;
 };
 
-// Tallies of each plan from a block of futures, merged in block order.
+// The sums of several plans judged together, and of their differences.
 struct JointTally {
     std::vector<PlanTally> plans;
     std::vector<PairTally> pairs; // [a * count + b]: a's wins less b's
@@ -201,16 +202,19 @@ std::vector<PlanTally> Search::evaluate(const std::vector<std::size_t>& plans, s
         });
         return tallies;
     }
+    // Each block's sums are added in as it ends: integer sums come out the
+    // same in any order, and the memory stays that of the plans.
     const std::vector<MeetPaths> paths = pathsOf(plans);
     const std::uint64_t blocks = (count + kFuturesPerItem - 1) / kFuturesPerItem;
-    std::vector<PlanTally> items(plans.size() * blocks);
-    runAll(items.size(), [&](std::uint64_t item) {
+    std::mutex adding;
+    runAll(plans.size() * blocks, [&](std::uint64_t item) {
         const std::uint64_t begin = first + item % blocks * kFuturesPerItem;
+        PlanTally block;
         if (!cancelled())
-            play(paths[item / blocks], items[item], begin, std::min(first + count, begin + kFuturesPerItem));
+            play(paths[item / blocks], block, begin, std::min(first + count, begin + kFuturesPerItem));
+        const std::lock_guard lock(adding);
+        tallies[item / blocks].merge(block);
     });
-    for (std::uint64_t item = 0; item < items.size(); ++item)
-        tallies[item / blocks].merge(items[item]);
     return tallies;
 }
 
@@ -219,39 +223,37 @@ JointTally Search::evaluateJointly(const std::vector<std::size_t>& plans, std::u
     const std::vector<MeetPaths> paths = pathsOf(plans);
     const std::size_t k = plans.size();
     const std::uint64_t blocks = (count + kFuturesPerItem - 1) / kFuturesPerItem;
-    std::vector<JointTally> items(blocks, JointTally{std::vector<PlanTally>(k), std::vector<PairTally>(k * k)});
+    JointTally total{std::vector<PlanTally>(k), std::vector<PairTally>(k * k)};
+    std::mutex adding;
     runAll(blocks, [&](std::uint64_t block) {
         if (cancelled())
             return;
         const std::uint64_t begin = first + block * kFuturesPerItem;
         const std::uint64_t end = std::min(first + count, begin + kFuturesPerItem);
+        JointTally sums{std::vector<PlanTally>(k), std::vector<PairTally>(k * k)};
         std::vector<std::int32_t> wins(k);
         for (std::uint64_t future = begin; future < end; ++future) {
             const FutureStart start = futures_.startOf(future);
             for (std::size_t a = 0; a < k; ++a) {
                 const FutureResult result = playFuture(paths[a], futures_, start, future);
-                items[block].plans[a].add(result);
+                sums.plans[a].add(result);
                 wins[a] = result.wins;
             }
             for (std::size_t a = 0; a < k; ++a) {
                 for (std::size_t b = 0; b < k; ++b)
-                    items[block].pairs[a * k + b].add(wins[a], wins[b]);
+                    sums.pairs[a * k + b].add(wins[a], wins[b]);
             }
         }
         played_ += (end - begin) * k;
-    });
-    JointTally total{std::vector<PlanTally>(k), std::vector<PairTally>(k * k)};
-    for (const JointTally& item : items) {
+        const std::lock_guard lock(adding);
         for (std::size_t a = 0; a < k; ++a)
-            total.plans[a].merge(item.plans[a]);
+            total.plans[a].merge(sums.plans[a]);
         for (std::size_t p = 0; p < k * k; ++p)
-            total.pairs[p].merge(item.pairs[p]);
-    }
+            total.pairs[p].merge(sums.pairs[p]);
+    });
     return total;
 }
 
-// The plans' lines are played out on every thread, then kept in the order
-// given: a plan whose lines are already known is that plan.
 std::vector<std::size_t> Search::remember(const std::vector<CandidatePlan>& plans)
 {
     std::vector<std::uint64_t> keys(plans.size());
