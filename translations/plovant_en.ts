@@ -61,6 +61,98 @@
     </message>
 </context>
 <context>
+    <name>CoachWindow</name>
+    <message>
+        <source>%1年 %2</source>
+        <translation>Year %1 %2</translation>
+    </message>
+    <message>
+        <source>コーチに相談</source>
+        <translation>Ask the coach</translation>
+    </message>
+    <message>
+        <source>相談の進み具合</source>
+        <translation>The coach&apos;s progress</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>相談を中止しました。</source>
+        <translation>The coach stopped.</translation>
+    </message>
+    <message>
+        <source>この計画で進める</source>
+        <translation>Follow this plan</translation>
+    </message>
+    <message>
+        <source>キャリアが変わりました。もう一度相談してください。</source>
+        <translation>The career has changed. Ask the coach again.</translation>
+    </message>
+    <message>
+        <source>このキャリアはもう終わっています。コーチに相談することはありません。</source>
+        <translation>This career is over. There is nothing left to ask the coach.</translation>
+    </message>
+    <message>
+        <source>コーチが今のキャリアの先を何通りも試しています…</source>
+        <translation>The coach is playing the career forward many times…</translation>
+    </message>
+    <message>
+        <source>%1通りの先を試しました。勝てる大会の数が多い順に:</source>
+        <translation>%1 futures played. The plans that win the most meets:</translation>
+    </message>
+    <message>
+        <source>%1. %2
+優勝の見込み %3 回（95% の範囲 %4〜%5）</source>
+        <translation>%1. %2
+Expected wins %3 (95% interval %4 to %5)</translation>
+    </message>
+    <message>
+        <source>、次の%1で優勝する見込み %2%</source>
+        <translation>; chance of winning the next meet, %1: %2%</translation>
+    </message>
+    <message>
+        <source>コーチが練習を選んでいます。チェックボックスに触れるとやめます。</source>
+        <translation>The coach is ticking the boxes. Touch a box to stop it.</translation>
+    </message>
+    <message>
+        <source>大会ごとの優勝の見込み</source>
+        <translation>Chance of winning each meet</translation>
+    </message>
+    <message>
+        <source>%1年</source>
+        <translation>Year %1</translation>
+    </message>
+</context>
+<context>
+    <name>CoachWords</name>
+    <message>
+        <source>練習なし</source>
+        <translation>no training</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1のみ</source>
+        <translation>%1 only</translation>
+    </message>
+    <message>
+        <source>%1を毎日</source>
+        <translation>%1 every day</translation>
+    </message>
+    <message>
+        <source>、%1からは%2</source>
+        <translation>; from %1, %2</translation>
+    </message>
+    <message>
+        <source>（疲労の警告が出る日は休養を入れる）</source>
+        <translation> (with rest on any day the fatigue warning would come)</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>ディスクに空きがありません</source>
@@ -858,11 +950,11 @@
     </message>
     <message>
         <source>%1: %2 は大会のレースの設定から決まる値ではありません</source>
-        <translation>%1: %2 is not what the meet's set-up gives</translation>
+        <translation>%1: %2 is not what the meet&apos;s set-up gives</translation>
     </message>
     <message>
         <source>%1: %2 は大会のレースの設定の範囲（%3 から %4）の外です</source>
-        <translation>%1: %2 is outside what the meet's set-up gives (%3 to %4)</translation>
+        <translation>%1: %2 is outside what the meet&apos;s set-up gives (%3 to %4)</translation>
     </message>
     <message>
         <source>%1: 記録にない日 %2 の大会のレースです</source>
@@ -1082,6 +1174,18 @@
     <message>
         <source>今日が次の大会の前日です。大会の日の練習を選んで日程進行してください。</source>
         <translation>Today is the day before the next meet. Choose the training for the meet&apos;s day and advance a day.</translation>
+    </message>
+    <message>
+        <source>コーチの計画で進行中</source>
+        <translation>Following the coach&apos;s plan</translation>
+    </message>
+    <message>
+        <source>コーチに相談(&amp;C)…</source>
+        <translation>Ask the &amp;coach…</translation>
+    </message>
+    <message>
+        <source>コーチに相談</source>
+        <translation>Ask the coach</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "game_start.h"
 
 #include "artwork.h"
+#include "coach_window.h"
 #include "modal_hold.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ GameStart::GameStart(plovant::RandomSource& random, int tickMs)
     , form1_(session_)
     , meetRace_(race_, random_, &form1_, tickMs)
     , files_(session_, form1_)
+    , coach_(session_)
 {
     session_.setMeetRace(meetRace_);
     session_.setHold([this] { return heldByModal(form1_); });
@@ -28,6 +30,24 @@ GameStart::GameStart(plovant::RandomSource& random, int tickMs)
     QObject::connect(&form1_, &TForm1::saveRequested, &form1_, [this] { files_.save(); });
     QObject::connect(&form1_, &TForm1::saveAsRequested, &form1_, [this] { files_.saveAs(); });
     form1_.setCloseGuard([this] { return !files_.busy() && files_.mayGiveUpTheCareer(); });
+    QObject::connect(&form1_, &TForm1::coachRequested, &form1_, [this] { askCoach(); });
+    QObject::connect(&coach_, &CoachFollower::followingChanged, &form1_, &TForm1::setCoachTicking);
+}
+
+void GameStart::askCoach()
+{
+    // Asking again stops the coach's ticking until a plan is chosen again.
+    coach_.stop();
+    if (coachWindow_ == nullptr)
+        coachWindow_ = new CoachWindow(session_, coach_, &form1_);
+    coachWindow_->show();
+    coachWindow_->raise();
+    coachWindow_->ask();
+}
+
+CoachWindow* GameStart::coachWindow() const
+{
+    return coachWindow_.data();
 }
 
 GameStart::~GameStart() = default;

@@ -2,11 +2,16 @@
 
 #include "career_file_commands.h"
 #include "career_session.h"
+#include "coach_follower.h"
 #include "main_window.h"
 #include "race_window.h"
 #include "random_source.h"
 #include "shared_race.h"
 #include "window_meet_race.h"
+
+#include <QPointer>
+
+class CoachWindow;
 
 // The application's name, desktop entry and icon; set before any window.
 void setUpApplication();
@@ -38,6 +43,10 @@ public:
 
     // 開く, 保存 and 名前を付けて保存, and the question before a career is given up.
     CareerFileCommands& files() { return files_; }
+    // コーチに相談: opens the coach's window (made on first use) and asks.
+    void askCoach();
+    CoachWindow* coachWindow() const;
+    CoachFollower& coach() { return coach_; }
 
 private:
     plovant::RandomSource& random_;
@@ -46,5 +55,7 @@ private:
     TForm1 form1_;
     WindowMeetRace meetRace_;
     CareerFileCommands files_;
+    CoachFollower coach_;
+    QPointer<CoachWindow> coachWindow_;
     bool changing_ = false;
 };

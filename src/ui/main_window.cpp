@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
@@ -261,12 +262,25 @@ void TForm1::boxToggled(int item, bool ticked)
     session_.setBox(item, ticked);
 }
 
+void TForm1::setCoachTicking(bool ticking)
+{
+    coachTicking_ = ticking;
+    showTitle();
+}
+
 void TForm1::showTitle()
 {
+    const QString coach = tr("コーチの計画で進行中");
     if (session_.filePath().isEmpty()) {
         setWindowFilePath(QString());
-        setWindowTitle(QStringLiteral("PLOVANT"));
+        setWindowTitle(coachTicking_ ? coach : QStringLiteral("PLOVANT"));
         setWindowModified(false);
+        return;
+    }
+    if (coachTicking_) {
+        setWindowFilePath(session_.filePath());
+        setWindowTitle(QFileInfo(session_.filePath()).fileName() + QStringLiteral("[*] — ") + coach);
+        setWindowModified(session_.unsaved());
         return;
     }
     // An empty title lets the desktop's own "name[*] — PLOVANT" show the file.
@@ -400,6 +414,8 @@ void TForm1::createGameMenu()
     QAction* record = addCommand("ShowRecord", tr("成長の記録(&R)"), tr("成長の記録"),
                                  QKeySequence(Qt::CTRL | Qt::Key_R));
     connectCommand(record, &TForm1::showRecordWindow);
+    QAction* coach = addCommand("AskCoach", tr("コーチに相談(&C)…"), tr("コーチに相談"), QKeySequence(Qt::CTRL | Qt::Key_K));
+    connectCommand(coach, &TForm1::coachRequested);
     createFileCommands();
     gameMenu_->addSeparator();
     QAction* quit = addCommand("Quit", tr("終了(&X)"), tr("終了"), QKeySequence(Qt::CTRL | Qt::Key_Q));

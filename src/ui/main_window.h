@@ -50,10 +50,14 @@ public:
 
     // Asked before the window closes; false keeps it open.
     void setCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
+    // The coach ticks the boxes day by day: the title says so.
+    void setCoachTicking(bool ticking);
 
 signals:
     // 新しいキャリア was chosen; the start-up of the run decides and does it.
     void newCareerRequested();
+    // コーチに相談 was chosen.
+    void coachRequested();
     // 開く, 保存 and 名前を付けて保存 were chosen.
     void openRequested();
     void saveRequested();
@@ -122,6 +126,7 @@ private:
 
     CareerSession& session_;
     bool placedWhenShown_ = false;
+    bool coachTicking_ = false;
     std::function<bool()> closeGuard_;
     // Per font: whether its digits all take the same room.
     QHash<QString, bool> evenDigits_;
