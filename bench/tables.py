@@ -272,14 +272,15 @@ def git(*args):
 
 
 commit = git("rev-parse", "--short", "HEAD") or "unknown"
-if git("status", "--porcelain", "--untracked-files=no"):
+# The tables' own file is the one change a run makes.
+if git("status", "--porcelain", "--untracked-files=no", "--", ".", f":!{os.path.abspath(out)}"):
     commit += " with changes not committed"
-display = os.environ.get("DISPLAY", "")
+on_x = window_xcb is not None or record_xcb is not None
 with open(out, "w") as f:
     f.write("# Benchmarks\n\n")
     f.write("Written by `bench/run`; the README says what each benchmark measures and how.\n\n")
     f.write(f"Run of {datetime.now(timezone.utc):%Y-%m-%d %H:%M} UTC at commit {commit}: {machine}; "
-            + (f"on the X display {display} and offscreen.\n\n" if display else "offscreen only (no X display).\n\n"))
+            + ("offscreen and on an X display.\n\n" if on_x else "offscreen only (no X display).\n\n"))
     f.write("A ratio is the median of its rounds, with the least and the greatest round in brackets; "
             "a goal is met only when the whole spread lies on its side.\n")
     for title, rows in tables:
