@@ -273,7 +273,7 @@ def git(*args):
 
 commit = git("rev-parse", "--short", "HEAD") or "unknown"
 # The tables' own file is the one change a run makes.
-if git("status", "--porcelain", "--untracked-files=no", "--", ".", f":!{os.path.abspath(out)}"):
+if git("status", "--porcelain", "--untracked-files=no", "--", ".", f":(exclude){os.path.relpath(os.path.abspath(out))}"):
     commit += " with changes not committed"
 on_x = window_xcb is not None or record_xcb is not None
 with open(out, "w") as f:
