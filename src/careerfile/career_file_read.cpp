@@ -404,15 +404,16 @@ void readBoxes(Fields& fields, CareerHistory& history)
         const Json& value = boxes[i];
         if (value.is_null())
             continue;
-        const std::string name = entry(fields.nameOf("boxes"), i);
+        // The name is made only for a refusal: a file has some 3,450 of these.
+        const auto name = [&] { return entry(fields.nameOf("boxes"), i); };
         if (!value.is_string() || value.get_ref<const std::string&>().size() != kTrainingItemCount)
-            refuse(Fault(RefusalKind::NotBoxes, name).number(-1));
+            refuse(Fault(RefusalKind::NotBoxes, name()).number(-1));
         const std::string& text = value.get_ref<const std::string&>();
         unsigned bits = 0;
         for (int item = 0; item < kTrainingItemCount; ++item) {
             const char box = text[static_cast<std::size_t>(item)];
             if (box != '0' && box != '1')
-                refuse(Fault(RefusalKind::NotBoxes, name).number(item));
+                refuse(Fault(RefusalKind::NotBoxes, name()).number(item));
             bits |= static_cast<unsigned>(box == '1') << item;
         }
         history.keepBoxes(i + 1, static_cast<std::uint8_t>(bits));

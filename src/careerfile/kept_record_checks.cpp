@@ -58,14 +58,20 @@ void refuseNotTheSums(const HistoryDay& day, std::size_t i, const HiddenAttribut
         refuse(Fault(RefusalKind::NotAsTheRulesLeaveIt, dayField(i, "technique")).number(day.technique).value(from));
 }
 
+// The hidden attributes after each day, where the start and every box up
+// to it are kept.
+using KnownAttributes = std::vector<std::optional<HiddenAttributes>>;
+
 // The days: each one's stamina and fatigue from the day before by its boxes,
 // and while the attributes are known, the shown sums from them.
-void refuseDaysNotAsPlayed(const CareerHistory& history, const Athlete& athlete)
+KnownAttributes refuseDaysNotAsPlayed(const CareerHistory& history, const Athlete& athlete)
 {
     const std::vector<HistoryDay>& days = history.days();
+    KnownAttributes known(days.size());
     std::optional<HiddenAttributes> attributes = history.startAttributes();
     if (attributes)
         refuseNotTheSums(days[0], 0, *attributes, "history.start");
+    known[0] = attributes;
     for (std::size_t i = 1; i < days.size(); ++i) {
         if (!days[i].boxesKept) {
             attributes.reset();
@@ -80,23 +86,14 @@ void refuseDaysNotAsPlayed(const CareerHistory& history, const Athlete& athlete)
         if (attributes) {
             attributes = after.attributes;
             refuseNotTheSums(days[i], i, *attributes, "history.start with the boxes");
+            known[i] = attributes;
         }
     }
     if (attributes && *attributes != hiddenAttributesOf(athlete))
         refuse(Fault(RefusalKind::NotAsTheRulesLeaveIt, "athlete.kickPower")
                    .number(athlete.kickPower)
                    .value("history.start with the boxes"));
-}
-
-// The hidden attributes after day `index`, where the start and every box up
-// to it are kept.
-std::optional<HiddenAttributes> attributesOn(const CareerHistory& history, std::size_t index)
-{
-    const DayFacts facts = dayFactsOf(history, index);
-    const auto& s = facts.stats;
-    if (!s[0].known)
-        return std::nullopt;
-    return HiddenAttributes{s[0].after, s[1].after, s[2].after, s[3].after, s[4].after};
+    return known;
 }
 
 [[noreturn]] void refuseSetUp(std::string field, std::int64_t value, std::int64_t low = 0, std::int64_t high = 0)
@@ -156,7 +153,8 @@ void refuseAthlete(const KeptRaceSetUp& setUp, const HistoryDay& day, const std:
 }
 
 // The set-up's own shape and lane 0 against its meet and its day.
-void refuseSetUpOfItsMeet(const CareerHistory& history, std::size_t i, const LaneColumn& held, bool heldKnown)
+void refuseSetUpOfItsMeet(const CareerHistory& history, const KnownAttributes& known, std::size_t i,
+                          const LaneColumn& held, bool heldKnown)
 {
     const HistoryMeet& kept = history.meets()[i];
     const KeptRaceSetUp& setUp = *kept.setUp;
@@ -169,7 +167,7 @@ void refuseSetUpOfItsMeet(const CareerHistory& history, std::size_t i, const Lan
     const std::optional<std::size_t> dayIndex = dayIndexOfMeet(history, i);
     if (!dayIndex)
         refuse(Fault(RefusalKind::RaceWithoutItsMeetsDay, setUpField(i, "")).number(kept.dayNumber + 1));
-    refuseAthlete(setUp, history.days()[*dayIndex], attributesOn(history, *dayIndex), i);
+    refuseAthlete(setUp, history.days()[*dayIndex], known[*dayIndex], i);
     refuseRivals(setUp, row->rivalBase, i);
     for (int lane = 0; heldKnown && lane <= setUp.lastLane; ++lane) {
         const std::int32_t speed = setUp.lanes[static_cast<std::size_t>(lane)].heldSpeed;
@@ -197,7 +195,7 @@ LaneColumn startupSpeeds(const CareerHistory& history)
     return race.lanes.laneSpeed;
 }
 
-void refuseSetUpsNotAsRaced(const CareerHistory& history)
+void refuseSetUpsNotAsRaced(const CareerHistory& history, const KnownAttributes& known)
 {
     // The held speeds are known from the start while every race is kept.
     bool heldKnown = history.startAttributes().has_value();
@@ -208,7 +206,7 @@ void refuseSetUpsNotAsRaced(const CareerHistory& history)
             heldKnown = false;
             continue;
         }
-        refuseSetUpOfItsMeet(history, i, held, heldKnown);
+        refuseSetUpOfItsMeet(history, known, i, held, heldKnown);
         const RaceResults again = replayRace(*meet.setUp);
         if (again.place != meet.place)
             refuseSetUp(entry("history.meets", i) + ".place", meet.place);
@@ -223,8 +221,7 @@ void refuseKeptRecordNotAsPlayed(const CareerHistory& history, const Athlete& at
 {
     if (history.days().empty())
         return;
-    refuseDaysNotAsPlayed(history, athlete);
-    refuseSetUpsNotAsRaced(history);
+    refuseSetUpsNotAsRaced(history, refuseDaysNotAsPlayed(history, athlete));
 }
 
 } // namespace plovant::careerfile
