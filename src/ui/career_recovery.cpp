@@ -1,5 +1,6 @@
 #include "career_recovery.h"
 
+#include "career_session.h"
 #include "journal_file.h"
 
 #include <QCoreApplication>
@@ -18,10 +19,21 @@ std::string fileName(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
+// The file's journal, read and replayed: the career, or why there is none.
+plovant::journal::RestoreResult restoredFrom(const QString& path)
+{
+    std::string error;
+    const std::optional<std::string> bytes = plovant::journal::readJournalFile(fileName(path), error);
+    if (!bytes)
+        return {std::nullopt, error};
+    return plovant::journal::restoreJournal(*bytes);
+}
+
 } // namespace
 
-CareerRecovery::CareerRecovery(const QString& folder, plovant::journal::RecordingRandomSource& draws, QWidget& parent)
-    : parent_(parent)
+CareerRecovery::CareerRecovery(const QString& folder, plovant::journal::RecordingRandomSource& draws,
+                               CareerSession& session)
+    : session_(session)
     , folder_(folder)
     , keeper_(fileName(folder_.ownJournalPath()), draws)
     , question_(askToRestoreTheCareer)
@@ -31,75 +43,73 @@ CareerRecovery::CareerRecovery(const QString& folder, plovant::journal::Recordin
     syncTimer_.setSingleShot(true);
     syncTimer_.setInterval(1000);
     connect(&syncTimer_, &QTimer::timeout, this, [this] { afterWrite(keeper_.syncPending()); });
+    listenTo(session);
 }
 
 CareerRecovery::~CareerRecovery() = default;
+
+void CareerRecovery::listenTo(CareerSession& session)
+{
+    connect(&session, &CareerSession::aboutToPlayDay, this,
+            [this] { keeper_.beforeDay(session_.career(), session_.boxes(), fileName(session_.filePath())); });
+    // Connected before any window listens: the day is written before it is shown.
+    connect(&session, &CareerSession::dayPlayed, this,
+            [this](const plovant::DayOutcome& outcome, const plovant::TrainingSelection& played) {
+                afterWrite(keeper_.afterDay(session_.career(), outcome, played, session_.boxes()));
+            });
+    connect(&session, &CareerSession::boxesChanged, this,
+            [this] { afterWrite(keeper_.boxesChanged(session_.career(), session_.boxes())); });
+    connect(&session, &CareerSession::careerReplaced, this, &CareerRecovery::careerSafe);
+    connect(&session, &CareerSession::fileStateChanged, this, [this] {
+        if (!session_.unsaved())
+            careerSafe();
+    });
+}
 
 QString CareerRecovery::journalPath() const
 {
     return folder_.ownJournalPath();
 }
 
-std::optional<plovant::journal::Restored> CareerRecovery::offerLeftCareer()
+QWidget* CareerRecovery::window() const
+{
+    return window_;
+}
+
+bool CareerRecovery::offerLeftCareer()
 {
     std::optional<RecoveryFolder::LeftJournal> left = folder_.takeLeftJournal();
     if (!left)
-        return std::nullopt;
-    std::string error;
-    const std::optional<std::string> bytes = plovant::journal::readJournalFile(fileName(left->path), error);
-    plovant::journal::RestoreResult result{std::nullopt, error};
-    if (bytes)
-        result = plovant::journal::restoreJournal(*bytes);
+        return false;
+    plovant::journal::RestoreResult result = restoredFrom(left->path);
     if (!result.restored) {
         const QString keptAs = RecoveryFolder::setAside(*left);
-        const QString text = keptAs.isEmpty()
-                                 ? tr("前回保存されなかったキャリアの記録が壊れていたため、復元できませんでした。")
-                                 : tr("前回保存されなかったキャリアの記録が壊れていたため、復元できませんでした。記録は「%1」として残してあります。")
-                                       .arg(QDir::toNativeSeparators(keptAs));
-        warning_(parent_, text, QString::fromStdString(result.refusal));
-        return std::nullopt;
+        const QString text =
+            keptAs.isEmpty() ? tr("前回保存されなかったキャリアの記録が壊れていたため、復元できませんでした。")
+                             : tr("前回保存されなかったキャリアの記録が壊れていたため、復元できませんでした。記録は「%1」として残してあります。")
+                                   .arg(QDir::toNativeSeparators(keptAs));
+        warning_(window(), text, QString::fromStdString(result.refusal));
+        return false;
     }
-    switch (question_(parent_)) {
+    switch (question_(window())) {
     case Answer::Restore:
-        offered_ = std::move(left);
-        return std::move(result.restored);
+        break;
     case Answer::Discard:
         RecoveryFolder::remove(*left);
-        break;
+        return false;
     case Answer::Later:
         RecoveryFolder::keep(*left);
-        break;
+        return false;
     }
-    return std::nullopt;
-}
-
-void CareerRecovery::restored(const plovant::Career& career, const plovant::TrainingSelection& boxes,
-                              const QString& careerPath)
-{
-    afterWrite(keeper_.continueStretch(career, boxes, fileName(careerPath)));
+    const plovant::journal::Restored& restored = *result.restored;
+    session_.adoptRestoredCareer(restored.saved.career, restored.saved.checkBoxes, QFile::decodeName(restored.careerPath.c_str()));
+    afterWrite(keeper_.continueStretch(session_.career(), session_.boxes(), restored.careerPath));
     // Only once the career is in this game's own journal does the old one go.
-    if (offered_ && keeper_.keeping())
-        RecoveryFolder::remove(*offered_);
-    else if (offered_)
-        RecoveryFolder::keep(*offered_);
-    offered_.reset();
-}
-
-void CareerRecovery::beforeDay(const plovant::Career& career, const plovant::TrainingSelection& boxes,
-                               const QString& careerPath)
-{
-    keeper_.beforeDay(career, boxes, fileName(careerPath));
-}
-
-void CareerRecovery::dayPlayed(const plovant::Career& career, const plovant::DayOutcome& outcome,
-                               const plovant::TrainingSelection& played, const plovant::TrainingSelection& boxesNow)
-{
-    afterWrite(keeper_.afterDay(career, outcome, played, boxesNow));
-}
-
-void CareerRecovery::boxesChanged(const plovant::Career& career, const plovant::TrainingSelection& boxes)
-{
-    afterWrite(keeper_.boxesChanged(career, boxes));
+    if (keeper_.keeping())
+        RecoveryFolder::remove(*left);
+    else
+        RecoveryFolder::keep(*left);
+    return true;
 }
 
 void CareerRecovery::careerSafe()
@@ -130,14 +140,15 @@ void CareerRecovery::warnOnce(const QString& reason)
     if (warned_)
         return;
     warned_ = true;
-    warning_(parent_, tr("復元用の記録を書けません。このまま遊べますし、保存もできますが、ゲームが異常終了したときは保存していない日が失われます。"),
+    warning_(window(),
+             tr("復元用の記録を書けません。このまま遊べますし、保存もできますが、ゲームが異常終了したときは保存していない日が失われます。"),
              reason);
 }
 
-CareerRecovery::Answer askToRestoreTheCareer(QWidget& parent)
+CareerRecovery::Answer askToRestoreTheCareer(QWidget* parent)
 {
     QMessageBox box(QMessageBox::Question, CareerRecovery::tr("キャリアの復元"),
-                    CareerRecovery::tr("前回保存されなかったキャリアがあります。復元しますか?"), QMessageBox::NoButton, &parent);
+                    CareerRecovery::tr("前回保存されなかったキャリアがあります。復元しますか?"), QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("restoreQuestion"));
     QPushButton* restore = box.addButton(CareerRecovery::tr("復元(&R)"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(CareerRecovery::tr("破棄(&D)"), QMessageBox::DestructiveRole);
@@ -156,10 +167,10 @@ CareerRecovery::Answer askToRestoreTheCareer(QWidget& parent)
     return CareerRecovery::Answer::Later;
 }
 
-void warnAboutTheJournal(QWidget& parent, const QString& text, const QString& reason)
+void warnAboutTheJournal(QWidget* parent, const QString& text, const QString& reason)
 {
     // Not modal: a run of days goes on behind it.
-    auto* box = new QMessageBox(QMessageBox::Warning, CareerRecovery::tr("キャリアの復元"), text, QMessageBox::Ok, &parent);
+    auto* box = new QMessageBox(QMessageBox::Warning, CareerRecovery::tr("キャリアの復元"), text, QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("journalMessage"));
     box->setInformativeText(reason);
     box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "career.h"
-#include "day_advance.h"
 #include "journal_draws.h"
 #include "journal_keeper.h"
 #include "journal_replay.h"
@@ -14,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class CareerSession;
 class QWidget;
 
 // The recovery journal of the game's career, in the game's own data folder
@@ -26,36 +25,32 @@ class CareerRecovery final : public QObject {
 public:
     enum class Answer { Restore, Discard, Later };
     // Asked before a career left behind is restored.
-    using RestoreQuestion = std::function<Answer(QWidget& parent)>;
+    using RestoreQuestion = std::function<Answer(QWidget* parent)>;
     // Tells the player something went wrong with the journal, with why.
-    using Warning = std::function<void(QWidget& parent, const QString& text, const QString& reason)>;
+    using Warning = std::function<void(QWidget* parent, const QString& text, const QString& reason)>;
 
-    // `draws` is the game's random source as every race draws from it.
-    CareerRecovery(const QString& folder, plovant::journal::RecordingRandomSource& draws, QWidget& parent);
+    // Keeps the journal of `session`'s career; `draws` is the game's random
+    // source as every race draws from it.
+    CareerRecovery(const QString& folder, plovant::journal::RecordingRandomSource& draws, CareerSession& session);
     ~CareerRecovery() override;
 
+    // The window the question and warnings open over.
+    void setWindow(QWidget& window) { window_ = &window; }
     // Replace the dialogs (tests answer them themselves).
     void setRestoreQuestion(RestoreQuestion question) { question_ = std::move(question); }
     void setWarning(Warning warning) { warning_ = std::move(warning); }
 
-    // A career left unsaved by a game that ended without a word, if the
-    // player wants it back: asked first. A journal that cannot be restored
-    // is set aside under a new name, and told once.
-    std::optional<plovant::journal::Restored> offerLeftCareer();
-    // The career offered is on screen: its journal goes on in this game's
-    // file, and the one it came from goes.
-    void restored(const plovant::Career& career, const plovant::TrainingSelection& boxes, const QString& careerPath);
+    // A career left unsaved by a game that ended without a word, put back
+    // in the session if the player wants it: asked first. A journal that
+    // cannot be restored is set aside under a new name, and told once.
+    // True when the session now has the career.
+    bool offerLeftCareer();
 
-    // The day's hooks: before the day reads the boxes, and once it is
-    // played, before it is shown.
-    void beforeDay(const plovant::Career& career, const plovant::TrainingSelection& boxes, const QString& careerPath);
-    void dayPlayed(const plovant::Career& career, const plovant::DayOutcome& outcome,
-                   const plovant::TrainingSelection& played, const plovant::TrainingSelection& boxesNow);
-    void boxesChanged(const plovant::Career& career, const plovant::TrainingSelection& boxes);
-    // Saved, replaced, or quit cleanly: nothing is left to recover.
+    // Saved, given up after the question, or replaced: nothing is left to
+    // recover, and the journal goes.
     void careerSafe();
     // The session ends without a word from the player: what is written is
-    // put on the disk, and the next start offers it.
+    // put on the disk and kept, and the next start offers it.
     void keepForNextStart();
 
     // This game's journal file, and whether it exists now.
@@ -63,19 +58,21 @@ public:
     bool keeping() const { return keeper_.keeping(); }
 
 private:
+    void listenTo(CareerSession& session);
     void afterWrite(bool written);
     void warnOnce(const QString& reason);
+    QWidget* window() const;
 
-    QWidget& parent_;
+    CareerSession& session_;
+    QWidget* window_ = nullptr;
     RecoveryFolder folder_;
     plovant::journal::JournalKeeper keeper_;
     QTimer syncTimer_;
-    std::optional<RecoveryFolder::LeftJournal> offered_;
     RestoreQuestion question_;
     Warning warning_;
     bool warned_ = false;
 };
 
 // The Japanese question and messages the game uses.
-CareerRecovery::Answer askToRestoreTheCareer(QWidget& parent);
-void warnAboutTheJournal(QWidget& parent, const QString& text, const QString& reason);
+CareerRecovery::Answer askToRestoreTheCareer(QWidget* parent);
+void warnAboutTheJournal(QWidget* parent, const QString& text, const QString& reason);

@@ -114,11 +114,23 @@ void CareerSession::startNewCareer()
 void CareerSession::adoptCareer(const plovant::Career& career, const plovant::TrainingSelection& boxes,
                                 const QString& path)
 {
+    replaceCareer(career, boxes, path, false);
+}
+
+void CareerSession::adoptRestoredCareer(const plovant::Career& career, const plovant::TrainingSelection& boxes,
+                                        const QString& path)
+{
+    replaceCareer(career, boxes, path, true);
+}
+
+void CareerSession::replaceCareer(const plovant::Career& career, const plovant::TrainingSelection& boxes,
+                                  const QString& path, bool daysUnsaved)
+{
     stopRun();
     career_ = career;
     boxes_ = boxes;
     lastDay_ = plovant::lastDayOf(career_);
-    setFileState(path, false, false);
+    setFileState(path, daysUnsaved, daysUnsaved);
     emit careerReplaced();
     emit boxesChanged();
 }

@@ -78,6 +78,9 @@ public:
     void startNewCareer();
     // A career opened (or given back) from `path`, exactly as it was kept.
     void adoptCareer(const plovant::Career& career, const plovant::TrainingSelection& boxes, const QString& path);
+    // A career given back after the game ended without saving it: as it was
+    // after its last day shown, its days still not saved.
+    void adoptRestoredCareer(const plovant::Career& career, const plovant::TrainingSelection& boxes, const QString& path);
     // The career as it stands is now in the file at `path`.
     void markSaved(const QString& path);
 
@@ -110,6 +113,8 @@ private:
     };
 
     std::optional<plovant::DayOutcome> playOneDay();
+    void replaceCareer(const plovant::Career& career, const plovant::TrainingSelection& boxes, const QString& path,
+                       bool daysUnsaved);
     void setFileState(const QString& path, bool unsaved, bool daysUnsaved);
 
     plovant::Career career_;

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QSessionManager>
+#include <QStandardPaths>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -113,10 +115,24 @@ int main(int argc, char* argv[])
     }
 
     plovant::ClockRandomSource random;
-    GameStart game(random);
+    // The journal of unsaved days lives in the game's own data folder,
+    // never beside the player's files.
+    GameStart game(random, TForm2::kTickMs,
+                   QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/recovery"));
     game.mainWindow().show();
+    // A career a crash left unsaved is asked about first, a file given or
+    // not; brought back, it is the one played, and the file waits.
+    const bool restored = game.offerLeftCareer();
     // A file that cannot be opened is told; the fresh career stays.
-    if (!parser.positionalArguments().isEmpty())
+    if (!restored && !parser.positionalArguments().isEmpty())
         game.files().openFileAtStart(nativeArgument(argc, argv, parser.positionalArguments().constFirst()));
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&game](QSessionManager& manager) {
+        const bool mayAsk = manager.allowsInteraction();
+        const bool goAhead = game.commitData(mayAsk);
+        if (mayAsk)
+            manager.release();
+        if (!goAhead)
+            manager.cancel();
+    });
     return QApplication::exec();
 }
