@@ -38,6 +38,7 @@ _, startup = load("plovant-bench-startup")
 _, pace = load("plovant-bench-race-pace")
 _, record = load("plovant-bench-record-window")
 _, record_xcb = load("plovant-bench-record-window-xcb")
+_, journal = load("plovant-bench-journal")
 
 
 def seconds(bench, key="real_time"):
@@ -221,6 +222,24 @@ if record_xcb is None:
     row("a day of the game on X", "skipped: no X display")
 else:
     days(record_xcb, "on X")
+
+# The recovery journal: a month's run with it against without, in CPU
+# time, and a restore against opening the same career's file.
+table("The recovery journal")
+for name, what, goal in (
+        ("BM_MonthRunInAStretch/", "a month's run of year 10 with the journal against without (CPU)", 1.05),
+        ("BM_MonthRunStartingAStretch/", "  the same, the month whose first day writes the journal's snapshot", None),
+        ("BM_MonthRunInAStretchControl/", "  the same, no journal on either side: the measurement's own bias", None)):
+    month = runs(journal, name)
+    ratios = [b["ratio"] for b in month]
+    row(what, f"{median([seconds(b) for b in month]) * 1e3:.2f} ms",
+        f"without: {median([b['without_ms'] for b in month]):.2f} ms", spread(ratios, 3),
+        at_most(ratios, goal) if goal else "")
+restore = runs(journal, "BM_RestoreAgainstOpen/")
+ratios = [b["ratio"] for b in restore]
+row("restore of a year-10 career from its journal against opening its file (open to shown)",
+    f"{median([seconds(b) for b in restore]) * 1e3:.2f} ms", f"open: {median([b['open_ms'] for b in restore]):.2f} ms",
+    spread(ratios), at_most(ratios, 1.2))
 
 # Start-up: every run a process of its own, the game's and the bare
 # window's in random order; a round is four of each, its ratio that of

@@ -50,8 +50,11 @@ CareerRecovery::~CareerRecovery() = default;
 
 void CareerRecovery::listenTo(CareerSession& session)
 {
-    connect(&session, &CareerSession::aboutToPlayDay, this,
-            [this] { keeper_.beforeDay(session_.career(), session_.boxes(), fileName(session_.filePath())); });
+    // The file's name matters only to a stretch's first day, which writes it.
+    connect(&session, &CareerSession::aboutToPlayDay, this, [this] {
+        keeper_.beforeDay(session_.career(), session_.boxes(),
+                          keeper_.keeping() ? std::string() : fileName(session_.filePath()));
+    });
     // Connected before any window listens: the day is written before it is shown.
     connect(&session, &CareerSession::dayPlayed, this,
             [this](const plovant::DayOutcome& outcome, const plovant::TrainingSelection& played) {
