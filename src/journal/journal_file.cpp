@@ -100,6 +100,25 @@ std::unique_ptr<JournalFile> JournalFile::create(const std::string& path, std::s
     return std::unique_ptr<JournalFile>(new JournalFile(fd, Clock::now()));
 }
 
+std::unique_ptr<JournalFile> JournalFile::takeOver(const std::string& from, std::size_t wholeBytes, const std::string& path,
+                                                   std::string& error)
+{
+    std::error_code ec;
+    std::filesystem::resize_file(from, wholeBytes, ec);
+    if (!ec)
+        std::filesystem::rename(from, path, ec);
+    if (ec) {
+        error = ec.message();
+        return nullptr;
+    }
+    const int fd = openForAppending(path);
+    if (fd < 0) {
+        error = systemReason(errno);
+        return nullptr;
+    }
+    return std::unique_ptr<JournalFile>(new JournalFile(fd, Clock::now()));
+}
+
 JournalFile::~JournalFile()
 {
     std::string ignored;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,11 @@ public:
     // Writes `start` whole to `path` (a new file renamed over any old one, so
     // the path never holds half a snapshot) and opens it for appending.
     static std::unique_ptr<JournalFile> create(const std::string& path, std::string_view start, std::string& error);
+    // Takes over the journal at `from` as the one at `path`: cut to its
+    // first `wholeBytes` (what a crash cut short goes), renamed, opened for
+    // appending.
+    static std::unique_ptr<JournalFile> takeOver(const std::string& from, std::size_t wholeBytes, const std::string& path,
+                                                 std::string& error);
     JournalFile(const JournalFile&) = delete;
     JournalFile& operator=(const JournalFile&) = delete;
     // Syncs what is not yet synced and closes the file.

@@ -238,7 +238,7 @@ JournalContents readContents(std::string_view bytes)
         refuse(isCutShortTail(bytes, start) ? "the journal is cut short in its snapshot" : "the journal's snapshot is damaged");
     JournalContents contents;
     readSnapshot(*snapshot, contents);
-    readRecords(bytes, start + kFrameBytes + snapshot->size(), contents);
+    contents.wholeBytes = readRecords(bytes, start + kFrameBytes + snapshot->size(), contents);
     return contents;
 }
 

@@ -77,6 +77,8 @@ struct JournalContents {
     std::vector<Record> records;
     // The last record was cut short (a crash while it was written): left out.
     bool lastRecordCutShort = false;
+    // The bytes of the header and the whole records, where the next goes.
+    std::size_t wholeBytes = 0;
 };
 
 // Either the journal read, or why the bytes are not one, in words.

@@ -63,6 +63,18 @@ bool JournalKeeper::continueStretch(const Career& career, const TrainingSelectio
     return start(career, boxes);
 }
 
+bool JournalKeeper::continueJournal(const std::string& from, const Restored& restored)
+{
+    endStretch();
+    careerPath_ = restored.careerPath;
+    std::string error;
+    file_ = JournalFile::takeOver(from, restored.wholeBytes, path_, error);
+    if (file_ == nullptr)
+        return start(restored.saved.career, restored.saved.checkBoxes);
+    boxesInARow_ = restored.boxRecordsAtEnd;
+    return true;
+}
+
 bool JournalKeeper::endStretch()
 {
     file_.reset();

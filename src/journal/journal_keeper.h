@@ -4,6 +4,7 @@
 #include "day_advance.h"
 #include "journal_draws.h"
 #include "journal_file.h"
+#include "journal_replay.h"
 
 #include <cstddef>
 #include <functional>
@@ -42,6 +43,10 @@ public:
     // A career restored from a journal: its stretch goes on at once, from a
     // snapshot of it (the journal it came from can then go).
     bool continueStretch(const Career& career, const TrainingSelection& boxes, const std::string& careerPath);
+    // The same without a new snapshot: the journal at `from`, which gave the
+    // career back, becomes this keeper's and goes on. Where it cannot be
+    // taken over, a new snapshot is written instead.
+    bool continueJournal(const std::string& from, const Restored& restored);
     // The career was saved or replaced, or the game ends cleanly.
     bool endStretch();
 

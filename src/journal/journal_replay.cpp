@@ -33,11 +33,14 @@ RestoreResult replayJournal(const JournalContents& contents)
     restored.saved = contents.snapshot;
     restored.careerPath = contents.careerPath;
     restored.lastRecordCutShort = contents.lastRecordCutShort;
+    restored.wholeBytes = contents.wholeBytes;
     for (const Record& record : contents.records) {
         if (const auto* boxes = std::get_if<BoxesRecord>(&record)) {
             restored.saved.checkBoxes = boxes->boxes;
+            ++restored.boxRecordsAtEnd;
             continue;
         }
+        restored.boxRecordsAtEnd = 0;
         const DayRecord& day = std::get<DayRecord>(record);
         const std::string fault = replayDay(restored.saved.career, day);
         if (!fault.empty())

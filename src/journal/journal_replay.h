@@ -17,6 +17,10 @@ struct Restored {
     std::string careerPath;
     std::size_t daysReplayed = 0;
     bool lastRecordCutShort = false;
+    // Where the journal's whole records end, and how many ticks of the
+    // boxes come last: what writing on in the same file needs.
+    std::size_t wholeBytes = 0;
+    std::size_t boxRecordsAtEnd = 0;
 };
 
 // Either the career restored, or why the journal gives none, in words.

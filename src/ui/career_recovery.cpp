@@ -106,7 +106,9 @@ bool CareerRecovery::offerLeftCareer()
     }
     const plovant::journal::Restored& restored = *result.restored;
     session_.adoptRestoredCareer(restored.saved.career, restored.saved.checkBoxes, QFile::decodeName(restored.careerPath.c_str()));
-    afterWrite(keeper_.continueStretch(session_.career(), session_.boxes(), restored.careerPath));
+    // The journal that gave it back goes on as this game's own, unless it
+    // cannot be moved: then a new one starts from the career as restored.
+    afterWrite(keeper_.continueJournal(fileName(left->path), restored));
     // Only once the career is in this game's own journal does the old one go.
     if (keeper_.keeping())
         RecoveryFolder::remove(*left);

@@ -147,6 +147,37 @@ TEST(JournalStretch, ARestoredCareerGoesOnFromItsOwnSnapshot)
     EXPECT_EQ(again.saved.career, second.career);
 }
 
+TEST(JournalStretch, ARestoredJournalGoesOnInTheSameFileWithoutItsCutTail)
+{
+    TestFolder folder;
+    JournalledGame first(17, folder.file("first"));
+    first.careerPath = "/tmp/b.plovant";
+    for (int day = 0; day < 25; ++day)
+        first.playDay(plannedBoxes(17, day));
+    first.tick(2, !first.boxes[2]);
+    {
+        // A crash in the middle of the next record.
+        std::ofstream(folder.file("first"), std::ios::binary | std::ios::app) << std::string("\x15\x00\x00", 3);
+    }
+    const Restored restored = restoredFrom(folder.file("first"));
+    ASSERT_TRUE(restored.lastRecordCutShort);
+    EXPECT_EQ(restored.boxRecordsAtEnd, 1u);
+
+    JournalledGame second(18, folder.file("second"));
+    second.career = restored.saved.career;
+    second.boxes = restored.saved.checkBoxes;
+    second.careerPath = restored.careerPath;
+    ASSERT_TRUE(second.keeper.continueJournal(folder.file("first"), restored));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("first")));
+    for (int day = 0; day < 5; ++day)
+        second.playDay(plannedBoxes(18, day));
+    const Restored again = restoredFrom(folder.file("second"));
+    EXPECT_EQ(again.saved.career, second.career);
+    EXPECT_EQ(again.daysReplayed, 30u);
+    EXPECT_FALSE(again.lastRecordCutShort);
+    EXPECT_EQ(again.careerPath, "/tmp/b.plovant");
+}
+
 TEST(JournalStretch, AnUnwritableFolderFailsOnceAndPlayGoesOn)
 {
     TestFolder folder;
