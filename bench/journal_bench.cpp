@@ -10,11 +10,16 @@
 //   opened: its first day writes the journal's snapshot too.
 // - BM_MonthRunInAStretchControl: the first, with no journal on either
 //   side: what the measurement itself gives to one side.
+// - BM_RestoreAgainstOpen: a journal left by a dead game (year 10 and a
+//   month of it) read, replayed and shown, against opening the career's
+//   file of the same day, in turns, in wall time.
 
 #include "career.h"
 #include "career_file.h"
 #include "game_start.h"
 #include "headless_race.h"
+#include "journal_draws.h"
+#include "journal_keeper.h"
 #include "random_source.h"
 #include "window_bench_main.h"
 
@@ -25,7 +30,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <ctime>
+#include <functional>
 
 namespace {
 
@@ -80,6 +87,7 @@ public:
         return cpuSeconds() - before;
     }
     const plovant::Career& career() { return start_.session().career(); }
+    void open(const QString& path) { start_.files().openFile(path); }
 
 private:
     plovant::SeededRandomSource random_;
@@ -135,19 +143,98 @@ void BM_MonthRunInAStretch(benchmark::State& state)
 {
     monthAgainstMonth(state, false);
 }
-BENCHMARK(BM_MonthRunInAStretch)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MonthRunInAStretch)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_MonthRunStartingAStretch(benchmark::State& state)
 {
     monthAgainstMonth(state, true);
 }
-BENCHMARK(BM_MonthRunStartingAStretch)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MonthRunStartingAStretch)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A month of year 10 played onto the year-10 career with its journal kept:
+// the journal's bytes and the career file of the same day.
+struct LeftMonth {
+    QByteArray journal;
+    QByteArray careerFile;
+};
+
+LeftMonth leftMonth(const QString& folder)
+{
+    const std::string path = QFile::encodeName(QDir(folder).filePath(QStringLiteral("made.journal"))).toStdString();
+    plovant::SeededRandomSource seeded(kSeed);
+    plovant::journal::RecordingRandomSource draws(seeded);
+    plovant::journal::JournalKeeper keeper(path, draws);
+    plovant::Career career = year10Career();
+    plovant::HeadlessMeetRace race(draws);
+    for (int day = 0; day < 30; ++day) {
+        keeper.beforeDay(career, kBoxes, "/tmp/year10.plovant");
+        const plovant::DayOutcome outcome = career.playDay(kBoxes, race);
+        keeper.afterDay(career, outcome, kBoxes, kBoxes);
+    }
+    LeftMonth left;
+    QFile file(QFile::decodeName(path.c_str()));
+    if (file.open(QIODevice::ReadOnly))
+        left.journal = file.readAll();
+    left.careerFile = QByteArray::fromStdString(plovant::careerfile::writeCareer({career, kBoxes, std::nullopt}));
+    return left;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+double wallSecondsOf(const std::function<void()>& work)
+{
+    const auto before = std::chrono::steady_clock::now();
+    work();
+    QApplication::processEvents();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+}
+
+void BM_RestoreAgainstOpen(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    const LeftMonth left = leftMonth(dir.path());
+    const QString careerFile = dir.filePath(QStringLiteral("year10.plovant"));
+    writeFile(careerFile, left.careerFile);
+    plovant::SeededRandomSource random(kSeed);
+    GameStart restoring(random, 1, folder);
+    restoring.recovery()->setRestoreQuestion([](QWidget*) { return CareerRecovery::Answer::Restore; });
+    restoring.mainWindow().show();
+    Game opening{QString()};
+    double restoreSeconds = 0;
+    double openSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        restoring.recovery()->careerSafe();
+        writeFile(QDir(folder).filePath(QStringLiteral("dead-game.journal")), left.journal);
+        state.ResumeTiming();
+        const double restore = wallSecondsOf([&] {
+            if (!restoring.offerLeftCareer())
+                state.SkipWithError("the journal was not restored");
+        });
+        openSeconds += wallSecondsOf([&] { opening.open(careerFile); });
+        restoreSeconds += restore;
+        state.SetIterationTime(restore);
+        if (!(restoring.session().career() == opening.career())) {
+            state.SkipWithError("the restored career is not the file's");
+            return;
+        }
+    }
+    state.counters["open_ms"] = openSeconds / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["ratio"] = restoreSeconds / openSeconds;
+}
+BENCHMARK(BM_RestoreAgainstOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_MonthRunInAStretchControl(benchmark::State& state)
 {
     monthAgainstMonth(state, false, false);
 }
-BENCHMARK(BM_MonthRunInAStretchControl)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MonthRunInAStretchControl)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,23 +7,44 @@ namespace plovant::journal {
 namespace {
 constexpr std::uint32_t kPolynomial = 0xedb88320u; // reflected 0x04c11db7
 
-constexpr std::array<std::uint32_t, 256> kTable = [] {
-    std::array<std::uint32_t, 256> table{};
+// Eight tables, for eight bytes a step ("slicing by 8"): a snapshot of a
+// whole career is some 600 kB, checked at every restore.
+using Tables = std::array<std::array<std::uint32_t, 256>, 8>;
+
+constexpr Tables kTables = [] {
+    Tables tables{};
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t value = i;
         for (int bit = 0; bit < 8; ++bit)
             value = (value & 1u) != 0 ? (value >> 1) ^ kPolynomial : value >> 1;
-        table[i] = value;
+        tables[0][i] = value;
     }
-    return table;
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        for (std::size_t t = 1; t < tables.size(); ++t)
+            tables[t][i] = (tables[t - 1][i] >> 8) ^ tables[0][tables[t - 1][i] & 0xffu];
+    }
+    return tables;
 }();
+
+std::uint32_t byteAt(std::string_view bytes, std::size_t at)
+{
+    return static_cast<unsigned char>(bytes[at]);
+}
 } // namespace
 
 std::uint32_t crc32(std::string_view bytes, std::uint32_t crc)
 {
     crc = ~crc;
-    for (const char c : bytes)
-        crc = kTable[(crc ^ static_cast<unsigned char>(c)) & 0xffu] ^ (crc >> 8);
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        const std::uint32_t low = crc ^ (byteAt(bytes, at) | byteAt(bytes, at + 1) << 8 | byteAt(bytes, at + 2) << 16 |
+                                         byteAt(bytes, at + 3) << 24);
+        crc = kTables[7][low & 0xffu] ^ kTables[6][(low >> 8) & 0xffu] ^ kTables[5][(low >> 16) & 0xffu] ^
+              kTables[4][low >> 24] ^ kTables[3][byteAt(bytes, at + 4)] ^ kTables[2][byteAt(bytes, at + 5)] ^
+              kTables[1][byteAt(bytes, at + 6)] ^ kTables[0][byteAt(bytes, at + 7)];
+    }
+    for (; at < bytes.size(); ++at)
+        crc = kTables[0][(crc ^ byteAt(bytes, at)) & 0xffu] ^ (crc >> 8);
     return ~crc;
 }
 

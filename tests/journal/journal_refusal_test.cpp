@@ -140,6 +140,17 @@ const RefusalCase kRefusals[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Journal, DamagedJournal, testing::ValuesIn(kRefusals), plovant::test::RowName());
 
+TEST(JournalChecksum, IsTheCrc32EveryZipToolComputes)
+{
+    EXPECT_EQ(crc32(""), 0u);
+    EXPECT_EQ(crc32("123456789"), 0xcbf43926u);
+    EXPECT_EQ(crc32("The quick brown fox jumps over the lazy dog"), 0x414fa339u);
+    // In pieces, from any cut, as one.
+    const std::string text = "PLOVJRNL and some forty bytes of a record's payload";
+    for (std::size_t cut = 0; cut <= text.size(); ++cut)
+        EXPECT_EQ(crc32(std::string_view(text).substr(cut), crc32(std::string_view(text).substr(0, cut))), crc32(text));
+}
+
 TEST(DamagedJournal, TheSampleItselfIsRestored)
 {
     const RestoreResult result = restoreJournal(sample().bytes);
