@@ -61,6 +61,41 @@
     </message>
 </context>
 <context>
+    <name>CareerRecovery</name>
+    <message>
+        <source>前回保存されなかったキャリアの記録が壊れていたため、復元できませんでした。</source>
+        <translation>The record of the career that was not saved last time is damaged and could not be restored.</translation>
+    </message>
+    <message>
+        <source>前回保存されなかったキャリアの記録が壊れていたため、復元できませんでした。記録は「%1」として残してあります。</source>
+        <translation>The record of the career that was not saved last time is damaged and could not be restored. It has been kept as “%1”.</translation>
+    </message>
+    <message>
+        <source>復元用の記録を書けません。このまま遊べますし、保存もできますが、ゲームが異常終了したときは保存していない日が失われます。</source>
+        <translation>The game cannot keep its recovery record. You can play and save as usual, but if the game ends abnormally, days not saved are lost.</translation>
+    </message>
+    <message>
+        <source>キャリアの復元</source>
+        <translation>Restore the career</translation>
+    </message>
+    <message>
+        <source>前回保存されなかったキャリアがあります。復元しますか?</source>
+        <translation>A career was not saved last time. Restore it?</translation>
+    </message>
+    <message>
+        <source>復元(&amp;R)</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>破棄(&amp;D)</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>後で(&amp;L)</source>
+        <translation>&amp;Later</translation>
+    </message>
+</context>
+<context>
     <name>CoachWindow</name>
     <message>
         <source>%1年 %2</source>
@@ -150,41 +185,6 @@ Expected wins %3 (95% interval %4 to %5)</translation>
     <message>
         <source>（疲労の警告が出る日は休養を入れる）</source>
         <translation> (with rest on any day the fatigue warning would come)</translation>
-    </message>
-</context>
-<context>
-    <name>CareerRecovery</name>
-    <message>
-        <source>前回保存されなかったキャリアの記録が壊れていたため、復元できませんでした。</source>
-        <translation>The record of the career that was not saved last time is damaged and could not be restored.</translation>
-    </message>
-    <message>
-        <source>前回保存されなかったキャリアの記録が壊れていたため、復元できませんでした。記録は「%1」として残してあります。</source>
-        <translation>The record of the career that was not saved last time is damaged and could not be restored. It has been kept as “%1”.</translation>
-    </message>
-    <message>
-        <source>復元用の記録を書けません。このまま遊べますし、保存もできますが、ゲームが異常終了したときは保存していない日が失われます。</source>
-        <translation>The game cannot keep its recovery record. You can play and save as usual, but if the game ends abnormally, days not saved are lost.</translation>
-    </message>
-    <message>
-        <source>キャリアの復元</source>
-        <translation>Restore the career</translation>
-    </message>
-    <message>
-        <source>前回保存されなかったキャリアがあります。復元しますか?</source>
-        <translation>A career was not saved last time. Restore it?</translation>
-    </message>
-    <message>
-        <source>復元(&amp;R)</source>
-        <translation>&amp;Restore</translation>
-    </message>
-    <message>
-        <source>破棄(&amp;D)</source>
-        <translation>&amp;Discard</translation>
-    </message>
-    <message>
-        <source>後で(&amp;L)</source>
-        <translation>&amp;Later</translation>
     </message>
 </context>
 <context>
