@@ -150,11 +150,15 @@ TEST(JournalStretch, ARestoredCareerGoesOnFromItsOwnSnapshot)
 TEST(JournalStretch, ARestoredJournalGoesOnInTheSameFileWithoutItsCutTail)
 {
     TestFolder folder;
-    JournalledGame first(17, folder.file("first"));
-    first.careerPath = "/tmp/b.plovant";
-    for (int day = 0; day < 25; ++day)
-        first.playDay(plannedBoxes(17, day));
-    first.tick(2, !first.boxes[2]);
+    {
+        // The game that wrote it is gone before another takes it over (on
+        // Windows a file still open cannot be cut or renamed).
+        JournalledGame first(17, folder.file("first"));
+        first.careerPath = "/tmp/b.plovant";
+        for (int day = 0; day < 25; ++day)
+            first.playDay(plannedBoxes(17, day));
+        first.tick(2, !first.boxes[2]);
+    }
     {
         // A crash in the middle of the next record.
         std::ofstream(folder.file("first"), std::ios::binary | std::ios::app) << std::string("\x15\x00\x00", 3);
