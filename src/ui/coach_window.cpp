@@ -86,7 +86,17 @@ CoachWindow::CoachWindow(CareerSession& session, CoachFollower& follower, QWidge
     setFont(gameFont());
     setModal(false);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    createControls();
+    layOut();
+    // A new career, or one opened, makes the advice a stranger's.
+    connect(&session_, &CareerSession::careerReplaced, this, [this] {
+        cancel();
+        clearAdvice(tr("キャリアが変わりました。もう一度相談してください。"));
+    });
+}
 
+void CoachWindow::createControls()
+{
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("coachStatus"));
     status_->setWordWrap(true);
@@ -107,7 +117,10 @@ CoachWindow::CoachWindow(CareerSession& session, CoachFollower& follower, QWidge
     follow_->setEnabled(false);
     connect(follow_, &QPushButton::clicked, this, &CoachWindow::followBest);
     chart_ = new WinChanceChart(this);
+}
 
+void CoachWindow::layOut()
+{
     auto* top = new QHBoxLayout;
     top->addWidget(progress_, 1);
     top->addWidget(cancel_);
@@ -126,12 +139,6 @@ CoachWindow::CoachWindow(CareerSession& session, CoachFollower& follower, QWidge
     layout->addWidget(chart_, 1);
     layout->addWidget(follow_);
     resize(720, 560);
-
-    // A new career, or one opened, makes the advice a stranger's.
-    connect(&session_, &CareerSession::careerReplaced, this, [this] {
-        cancel();
-        clearAdvice(tr("キャリアが変わりました。もう一度相談してください。"));
-    });
 }
 
 CoachWindow::~CoachWindow()

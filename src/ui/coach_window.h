@@ -42,6 +42,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void createControls();
+    void layOut();
     void cancel();
     void showProgress(std::uint64_t played, std::uint64_t budget);
     void showAdvice(const std::shared_ptr<plovant::CoachAdvice>& advice);
