@@ -242,9 +242,12 @@ RecordWindow::RecordWindow(const CareerSession& session, QWidget* parent)
     side->addWidget(facts_, 2);
     side->addWidget(replay_);
     side->addWidget(save);
+    // Space shared in the proportion of what each side wishes for, so that at
+    // the window's own size the table has its whole rows and the chart the
+    // rest; a smaller window takes from both alike.
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(chart_, 3);
-    layout->addLayout(side, 1);
+    layout->addWidget(chart_, chart_->sizeHint().width());
+    layout->addLayout(side, side->sizeHint().width());
 
     refreshMeets();
 }

@@ -19,6 +19,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QMenuBar>
@@ -26,6 +28,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -238,6 +242,7 @@ private slots:
     void raceWindowTextsFit();
     void recordWindowIsInEnglish();
     void theDateAndTheStatsReadAsEnglish();
+    void theRecordTablesColumnsFit();
 };
 
 void EnglishWindowTest::initTestCase()
@@ -539,6 +544,37 @@ void EnglishWindowTest::theDateAndTheStatsReadAsEnglish()
     for (const TsMessage& message : readTranslation()) {
         for (const char* word : {"Tired", "Stam."})
             QVERIFY2(!message.translation.contains(QLatin1String(word)), qPrintable(message.translation));
+    }
+}
+
+// Run by CTest on a screen of 1366 x 768: after a whole career every cell
+// of the meets' table shows its text whole, without scrolling sideways.
+void EnglishWindowTest::theRecordTablesColumnsFit()
+{
+    // On a smaller screen the window at its least size scrolls the table.
+    if (QGuiApplication::primaryScreen()->availableGeometry().width() < 1366)
+        QSKIP("for a screen of 1366 x 768 or more (CTest runs it on one)");
+    plovant::SeededRandomSource random(kSeed);
+    CareerSession session(random);
+    TForm1 form(session);
+    PlacesByScript places(13);
+    session.setMeetRace(places);
+    form.show();
+    while (!session.career().over())
+        form.N1Click();
+    form.showRecordWindow();
+    RecordWindow* record = form.recordWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(record));
+    auto* table = record->findChild<QTableWidget*>(QStringLiteral("meetTable"));
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->rowCount(), static_cast<int>(session.career().history().meets().size()));
+    QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem* item = table->item(row, column);
+            const int wide = QFontMetrics(table->font()).horizontalAdvance(item->text());
+            QVERIFY2(wide < table->visualItemRect(item).width(), qPrintable(item->text()));
+        }
     }
 }
 
