@@ -65,7 +65,9 @@ const plovant::Career& year10Career()
 // One game, with or without its journal, on the year-10 career.
 class Game {
 public:
-    explicit Game(const QString& recoveryFolder) : random_(kSeed), start_(random_, 1, recoveryFolder)
+    explicit Game(const QString& recoveryFolder)
+        : random_(kSeed), start_(random_, 1, recoveryFolder),
+          careerFile_(QDir(recoveryFolder).filePath(QStringLiteral("year10.plovant")))
     {
         start_.mainWindow().show();
         reopen();
@@ -73,7 +75,7 @@ public:
     // As if the career's file were opened again: no journal yet.
     void reopen()
     {
-        start_.session().adoptCareer(year10Career(), kBoxes, QStringLiteral("/tmp/year10.plovant"));
+        start_.session().adoptCareer(year10Career(), kBoxes, careerFile_);
         QApplication::processEvents();
     }
     // A month's run to its end, in CPU seconds.
@@ -92,6 +94,7 @@ public:
 private:
     plovant::SeededRandomSource random_;
     GameStart start_;
+    QString careerFile_; // the name the career has, in the benchmark's own folder
 };
 
 // `journal` false: both sides without it, the measurement's own bias.
@@ -167,7 +170,7 @@ LeftMonth leftMonth(const QString& folder)
     plovant::Career career = year10Career();
     plovant::HeadlessMeetRace race(draws);
     for (int day = 0; day < 30; ++day) {
-        keeper.beforeDay(career, kBoxes, "/tmp/year10.plovant");
+        keeper.beforeDay(career, kBoxes, QFile::encodeName(QDir(folder).filePath(QStringLiteral("year10.plovant"))).toStdString());
         const plovant::DayOutcome outcome = career.playDay(kBoxes, race);
         keeper.afterDay(career, outcome, kBoxes, kBoxes);
     }

@@ -129,7 +129,7 @@ TEST(JournalStretch, ARestoredCareerGoesOnFromItsOwnSnapshot)
 {
     TestFolder folder;
     JournalledGame first(13, folder.file("first"));
-    first.careerPath = "/tmp/a.plovant";
+    first.careerPath = folder.file("a.plovant");
     for (int day = 0; day < 30; ++day)
         first.playDay(plannedBoxes(13, day));
     const Restored restored = restoredFrom(folder.file("first"));
@@ -140,7 +140,7 @@ TEST(JournalStretch, ARestoredCareerGoesOnFromItsOwnSnapshot)
     ASSERT_TRUE(second.keeper.continueStretch(second.career, second.boxes, restored.careerPath));
     Restored again = restoredFrom(folder.file("second"));
     EXPECT_EQ(again.saved.career, first.career) << "killed again before a day, nothing is lost";
-    EXPECT_EQ(again.careerPath, "/tmp/a.plovant");
+    EXPECT_EQ(again.careerPath, folder.file("a.plovant"));
     second.careerPath = restored.careerPath;
     second.playDay(second.boxes);
     again = restoredFrom(folder.file("second"));
@@ -154,7 +154,7 @@ TEST(JournalStretch, ARestoredJournalGoesOnInTheSameFileWithoutItsCutTail)
         // The game that wrote it is gone before another takes it over (on
         // Windows a file still open cannot be cut or renamed).
         JournalledGame first(17, folder.file("first"));
-        first.careerPath = "/tmp/b.plovant";
+        first.careerPath = folder.file("b.plovant");
         for (int day = 0; day < 25; ++day)
             first.playDay(plannedBoxes(17, day));
         first.tick(2, !first.boxes[2]);
@@ -179,7 +179,7 @@ TEST(JournalStretch, ARestoredJournalGoesOnInTheSameFileWithoutItsCutTail)
     EXPECT_EQ(again.saved.career, second.career);
     EXPECT_EQ(again.daysReplayed, 30u);
     EXPECT_FALSE(again.lastRecordCutShort);
-    EXPECT_EQ(again.careerPath, "/tmp/b.plovant");
+    EXPECT_EQ(again.careerPath, folder.file("b.plovant"));
 }
 
 TEST(JournalStretch, AnUnwritableFolderFailsOnceAndPlayGoesOn)
