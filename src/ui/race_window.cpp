@@ -562,6 +562,10 @@ void TForm2::showEvent(QShowEvent* event)
     if (picturePending_)
         composeFront();
     QDialog::showEvent(event);
+    // The window keeps the keyboard itself, as it did before Tab could reach
+    // the pace: no button opens focused, framed, or pressed by Space.
+    if (!finishShown_)
+        setFocus(Qt::OtherFocusReason);
     // Shown, the window has its size and scale: what lies under the bar now.
     groundStaminaBar();
 }

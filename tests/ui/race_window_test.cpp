@@ -1050,6 +1050,12 @@ void RaceWindowTest::thePaceIsReachedByTabAndKeepsTheWindowsKeys()
     auto window = shownWindow(record);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // A meet's race opens as it always has: no pace button has the focus
+    // (and its frame) until Tab gives it one.
+    for (const QString& name : kPaceNames)
+        QVERIFY2(!paceButton(*window, name)->hasFocus(), qPrintable(name));
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    QVERIFY(qobject_cast<QToolButton*>(QApplication::focusWidget()) != nullptr);
     QToolButton* times4 = paceButton(*window, kPaceNames[1]);
     times4->setFocus();
     QVERIFY(times4->hasFocus());
