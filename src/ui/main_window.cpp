@@ -572,9 +572,17 @@ void TForm1::refreshStats()
 
 void TForm1::showMessages()
 {
+    // Qt lays out the text of a label that takes focus as a whole rich-text
+    // document, at every change of text or wrapping: most of the start's
+    // cost and a good part of a day's. The lines change while they take no
+    // focus, and so stay plain labels, drawn as before, until Tab reaches one.
+    for (QLabel* line : {Labelmes1.label, Labelmes2.label})
+        line->setFocusPolicy(Qt::NoFocus);
     showText(Labelmes1, shownLineOne(session_.athlete(), session_.lastDay()));
     showText(Labelmes2, shownMessage(session_.athlete().mes2));
     fitMessageLines(*Labelmes1.label, *Labelmes2.label, kMessageLine2Y, kMessageFrame);
+    for (QLabel* line : {Labelmes1.label, Labelmes2.label})
+        line->setFocusPolicy(Qt::TabFocus);
 }
 
 void TForm1::showNumber(NumberLabel& number, std::int32_t value)
