@@ -160,11 +160,14 @@ QLabel* makeLabel(QWidget* parent, const char* name, int x, int y, const QString
 
 // In a face whose digits all take the same room, side by side and after a
 // minus, a number is as wide as any other of as many digits and the same sign.
-bool digitsAreEven(const QFont& font, QHash<QString, bool>& known)
+// Fonts are compared, not their keys: building a key costs more than the
+// rest of a number's update.
+bool digitsAreEven(const QFont& font, QList<std::pair<QFont, bool>>& known)
 {
-    const QString key = font.key();
-    if (const auto found = known.constFind(key); found != known.cend())
-        return *found;
+    for (const auto& [face, even] : std::as_const(known)) {
+        if (face == font)
+            return even;
+    }
     const QFontMetricsF metrics(font);
     const qreal one = metrics.horizontalAdvance(QStringLiteral("0"));
     bool even = true;
@@ -174,7 +177,8 @@ bool digitsAreEven(const QFont& font, QHash<QString, bool>& known)
         for (char second = '0'; second <= '9' && even; ++second)
             even = metrics.horizontalAdvance(QString(QLatin1Char(first)) + QLatin1Char(second)) == 2 * one;
     }
-    return *known.insert(key, even);
+    known.append({font, even});
+    return even;
 }
 
 // Sign times a power of ten: one number that stands for all of as many

@@ -4,7 +4,9 @@
 #include "career_run.h"
 #include "day_advance.h"
 
+#include <QFont>
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSize>
@@ -15,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 class QAction;
 class QCheckBox;
@@ -128,8 +131,9 @@ private:
     bool placedWhenShown_ = false;
     bool coachTicking_ = false;
     std::function<bool()> closeGuard_;
-    // Per font: whether its digits all take the same room.
-    QHash<QString, bool> evenDigits_;
+    // Per font met so far (one or two in a window's life): whether its
+    // digits all take the same room.
+    QList<std::pair<QFont, bool>> evenDigits_;
 
     QPointer<RecordWindow> recordWindow_;
 
