@@ -1,9 +1,14 @@
 // Start-up to the first painted main window, and the peak memory of the
-// whole run, for the game and for a bare Qt window of the same controls.
+// whole run, for the game, for the game given a year-10 career's file
+// (`plovant FILE`) and for a bare Qt window of the same controls.
 // Each run is a fresh process; the two kinds take turns in random order so
 // that a slow moment of the machine does not fall on one of them alone.
 
 #include "bench_main.h"
+#include "career.h"
+#include "career_file.h"
+#include "headless_race.h"
+#include "random_source.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <ctime>
 #include <stdexcept>
 #include <string>
@@ -24,6 +30,10 @@
 namespace {
 
 std::string g_benchDir;
+// The ended career's file that the game is given, and the data folder the
+// children keep their journal's lock in, both the benchmark's own.
+std::string g_careerFile;
+std::string g_dataHome;
 // Qt's start-up warnings of the children (no runtime directory, the offscreen
 // platform's limits) would bury the table; they are kept here instead.
 std::string g_childLog;
@@ -51,9 +61,9 @@ struct StartupRun {
     long peakAtPaintKilobytes = 0; // what the child saw at its first paint
 };
 
-// Starts `program` on Qt's `platform`, reads its first-paint line and waits
-// for it to end.
-StartupRun runOnce(const std::string& program, const char* platform)
+// Starts `program` on Qt's `platform` (with `argument`, when not empty),
+// reads its first-paint line and waits for it to end.
+StartupRun runOnce(const std::string& program, const char* platform, const std::string& argument = {})
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -72,7 +82,11 @@ StartupRun runOnce(const std::string& program, const char* platform)
         close(pipeEnds[0]);
         close(pipeEnds[1]);
         setenv("QT_QPA_PLATFORM", platform, 1);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        setenv("XDG_DATA_HOME", g_dataHome.c_str(), 1);
+        if (argument.empty())
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        else
+            execl(program.c_str(), program.c_str(), argument.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeEnds[1]);
@@ -102,13 +116,13 @@ StartupRun runOnce(const std::string& program, const char* platform)
     return run;
 }
 
-void startUp(benchmark::State& state, const char* program, const char* platform)
+void startUp(benchmark::State& state, const char* program, const char* platform, const std::string& argument)
 {
     const std::string path = g_benchDir + "/" + program;
     StartupRun last;
     for (auto _ : state) {
         try {
-            last = runOnce(path, platform);
+            last = runOnce(path, platform, argument);
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             return;
@@ -122,6 +136,20 @@ void startUp(benchmark::State& state, const char* program, const char* platform)
 constexpr const char* kGame = "plovant-bench-startup-game";
 constexpr const char* kBare = "plovant-bench-startup-bare";
 
+// A career played to its end with a fixed plan, saved as the game saves it.
+void writeEndedCareer(const std::string& path)
+{
+    plovant::SeededRandomSource random(7);
+    plovant::Career career;
+    career.start(random);
+    plovant::HeadlessMeetRace race(random);
+    constexpr plovant::TrainingSelection kBoxes{false, true, false, false, true, true, false, false};
+    while (!career.over())
+        career.playDay(kBoxes, race);
+    std::ofstream(path, std::ios::binary)
+        << plovant::careerfile::writeCareer(plovant::careerfile::SavedCareer{career, kBoxes, std::nullopt});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -130,6 +158,9 @@ int main(int argc, char** argv)
     g_benchDir = executableDir();
     g_childLog = g_benchDir + "/startup-children.log";
     std::remove(g_childLog.c_str());
+    g_dataHome = g_benchDir + "/startup-data";
+    g_careerFile = g_benchDir + "/startup-ended-career.plovant";
+    writeEndedCareer(g_careerFile);
 
     // Always headless, so every machine measures the same thing; on the X
     // server of DISPLAY as well when there is one, where the player pays.
@@ -150,6 +181,8 @@ int main(int argc, char** argv)
                 for (int warmUp = 0; warmUp < (smoke ? 0 : 2); ++warmUp)
                     runOnce(g_benchDir + "/" + program, platform.name);
             }
+            for (int warmUp = 0; warmUp < (smoke ? 0 : 2); ++warmUp)
+                runOnce(g_benchDir + "/" + kGame, platform.name, g_careerFile);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "plovant-bench-startup: %s\n", error.what());
@@ -158,11 +191,16 @@ int main(int argc, char** argv)
 
     const int runs = smoke ? 1 : 20;
     for (const Platform& platform : platforms) {
-        for (const auto& [kind, program] : {std::pair{"Game", kGame}, std::pair{"Bare", kBare}}) {
-            const std::string name = std::string("BM_Startup") + kind + platform.suffix;
+        struct Kind {
+            const char* name;
+            const char* program;
+            std::string argument;
+        };
+        for (const Kind& kind : {Kind{"Game", kGame, {}}, Kind{"GameFile", kGame, g_careerFile}, Kind{"Bare", kBare, {}}}) {
+            const std::string name = std::string("BM_Startup") + kind.name + platform.suffix;
             benchmark::RegisterBenchmark(name.c_str(),
-                                         [program = program, platformName = platform.name](benchmark::State& state) {
-                                             startUp(state, program, platformName);
+                                         [kind, platformName = platform.name](benchmark::State& state) {
+                                             startUp(state, kind.program, platformName, kind.argument);
                                          })
                 ->UseManualTime()->Iterations(1)->Repetitions(runs)->Unit(benchmark::kMillisecond);
         }

@@ -1,11 +1,13 @@
-// The game's start-up through the game's own code, ending after the main
-// window's first paint instead of running on.
+// The game's start-up through the game's own code, as main() starts it (its
+// journal's folder looked at, a career file opened when one is given), ending
+// after the main window's first paint instead of running on.
 
 #include "first_paint.h"
 #include "game_start.h"
 #include "language_start.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 int main(int argc, char* argv[])
 {
@@ -13,8 +15,12 @@ int main(int argc, char* argv[])
     setUpApplication();
     startInLanguage(GameLanguage::Japanese);
     plovant::ClockRandomSource random;
-    GameStart game(random);
+    GameStart game(random, TForm2::kTickMs,
+                   QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/recovery"));
     quitAfterFirstPaint(game.mainWindow());
     game.mainWindow().show();
+    const bool restored = game.offerLeftCareer();
+    if (!restored && argc > 1 && !game.files().openFileAtStart(QByteArray(argv[1])))
+        return 1;
     return QApplication::exec();
 }

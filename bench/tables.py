@@ -261,6 +261,16 @@ for suffix, where in (("", "offscreen"), ("OnX", "on X, first paint by the serve
     row(f"start-up to the first painted main window, {where} ({len(game)} runs each)",
         f"{median([seconds(b) for b in game]) * 1e3:.1f} ms", f"bare window: {median([seconds(b) for b in bare]) * 1e3:.1f} ms",
         spread(times), at_most(times, 1.03))
+    try:
+        given = runs(startup, f"BM_StartupGameFile{suffix}/")
+    except SystemExit:
+        given = []
+    if given:
+        opened = [median([b["real_time"] for b in given[i:i + ROUND]]) / median([b["real_time"] for b in game[i:i + ROUND]])
+                  for i in rounds if i + ROUND <= len(given)]
+        row(f"`plovant FILE` with a career's file at its end, to the first paint against a plain start, {where}",
+            f"{median([seconds(b) for b in given]) * 1e3:.1f} ms", f"plain start: {median([seconds(b) for b in game]) * 1e3:.1f} ms",
+            spread(opened), at_most(opened, 1.15))
     memory = per_round("peak_rss_kb")
     row(f"peak memory, whole run, {where}", f"{median([b['peak_rss_kb'] for b in game]) / 1024:.1f} MiB",
         f"bare window: {median([b['peak_rss_kb'] for b in bare]) / 1024:.1f} MiB", spread(memory, 3),
