@@ -53,8 +53,14 @@ std::optional<RecoveryFolder::LeftJournal> RecoveryFolder::takeLeftJournal()
     if (!usable())
         return std::nullopt;
     const QDir dir(folder_);
-    // Locks of ended games that kept no journal: taken, and so removed.
+    // Locks of ended games that kept no journal: taken, and so removed. The
+    // game's own is passed over: asking whether its owner lives would read
+    // the lock's time, and loading the time zone for that is a fifth of the
+    // memory the whole start adds to a bare window's.
+    const QString ownLock = QFileInfo(lockPathOf(ownJournal_)).absoluteFilePath();
     for (const QFileInfo& lockFile : dir.entryInfoList({QStringLiteral("*") + QLatin1String(kLockSuffix)}, QDir::Files | QDir::Hidden)) {
+        if (lockFile.absoluteFilePath() == ownLock)
+            continue;
         QString journal = lockFile.absoluteFilePath();
         journal.chop(static_cast<int>(qstrlen(kLockSuffix)));
         if (!QFileInfo::exists(journal + QLatin1String(kJournalSuffix)))
