@@ -52,23 +52,33 @@ std::optional<RecoveryFolder::LeftJournal> RecoveryFolder::takeLeftJournal()
 {
     if (!usable())
         return std::nullopt;
-    const QDir dir(folder_);
+    // One listing, split by suffix here: QDir's name filters are regular
+    // expressions, and compiling them would load PCRE's JIT on every start,
+    // a third of the memory the whole start adds to a bare window's.
+    const QFileInfoList entries = QDir(folder_).entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     // Locks of ended games that kept no journal: taken, and so removed. The
     // game's own is passed over: asking whether its owner lives would read
-    // the lock's time, and loading the time zone for that is a fifth of the
-    // memory the whole start adds to a bare window's.
+    // the lock's time, and load the time zone for it.
     const QString ownLock = QFileInfo(lockPathOf(ownJournal_)).absoluteFilePath();
-    for (const QFileInfo& lockFile : dir.entryInfoList({QStringLiteral("*") + QLatin1String(kLockSuffix)}, QDir::Files | QDir::Hidden)) {
-        if (lockFile.absoluteFilePath() == ownLock)
+    QFileInfoList journals;
+    for (const QFileInfo& entry : entries) {
+        const QString path = entry.absoluteFilePath();
+        if (path.endsWith(QLatin1String(kJournalSuffix)))
+            journals.append(entry);
+        if (!entry.isFile() || !path.endsWith(QLatin1String(kLockSuffix)) || path == ownLock)
             continue;
-        QString journal = lockFile.absoluteFilePath();
+        QString journal = path;
         journal.chop(static_cast<int>(qstrlen(kLockSuffix)));
         if (!QFileInfo::exists(journal + QLatin1String(kJournalSuffix)))
-            lockFor(lockFile.absoluteFilePath());
+            lockFor(path);
     }
     // Newest first: the game that ended last is the one the player remembers.
-    const QFileInfoList journals =
-        dir.entryInfoList({QStringLiteral("*") + QLatin1String(kJournalSuffix)}, QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Time);
+    std::sort(journals.begin(), journals.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        const QDateTime first = a.lastModified();
+        const QDateTime second = b.lastModified();
+        return first != second ? first > second : a.fileName() < b.fileName();
+    });
     for (const QFileInfo& journal : journals) {
         const QString path = journal.absoluteFilePath();
         if (path == QFileInfo(ownJournal_).absoluteFilePath())

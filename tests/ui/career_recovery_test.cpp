@@ -13,6 +13,7 @@
 #include "random_source.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -100,12 +102,12 @@ void writeFile(const QString& path, const QByteArray& bytes)
 }
 
 // A real journal of some days, as a killed game leaves it.
-QByteArray realJournal(const QString& scratch)
+QByteArray realJournal(const QString& scratch, int days = 12)
 {
     QByteArray bytes;
     {
         Game game(scratch);
-        game.days(12);
+        game.days(days);
         QFile file(game.start.recovery()->journalPath());
         if (file.open(QIODevice::ReadOnly))
             bytes = file.readAll();
@@ -130,6 +132,7 @@ private slots:
     void aDamagedJournalIsSetAsideWithOneMessage_data();
     void aDamagedJournalIsSetAsideWithOneMessage();
     void anUnwritableFolderCostsOneWarning();
+    void theNewestOfTwoLeftCareersComesBackFirst();
     void theLogoutWithoutLeaveToAskKeepsTheJournal();
 };
 
@@ -323,6 +326,29 @@ void CareerRecoveryTest::aDamagedJournalIsSetAsideWithOneMessage()
     Game next(folder);
     QVERIFY(!next.start.offerLeftCareer());
     QCOMPARE(next.warnings.size(), 0);
+}
+
+void CareerRecoveryTest::theNewestOfTwoLeftCareersComesBackFirst()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    QVERIFY(QDir().mkpath(folder));
+    // The newer one is named so that it would come second by name.
+    const QString older = QDir(folder).filePath(QStringLiteral("a-dead-game.journal"));
+    const QString newer = QDir(folder).filePath(QStringLiteral("b-dead-game.journal"));
+    writeFile(older, realJournal(dir.filePath(QStringLiteral("scratch-older")), 7));
+    writeFile(newer, realJournal(dir.filePath(QStringLiteral("scratch-newer")), 20));
+    for (const auto& [path, age] : {std::pair{newer, 60}, std::pair{older, 3600}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-age), QFileDevice::FileModificationTime));
+    }
+    for (const int days : {20, 7}) {
+        Game game(folder);
+        QVERIFY(game.start.offerLeftCareer());
+        QCOMPARE(game.session().career().history().days().size(), std::size_t(days + 1));
+        game.start.recovery()->careerSafe();
+    }
 }
 
 void CareerRecoveryTest::anUnwritableFolderCostsOneWarning()
