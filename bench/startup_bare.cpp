@@ -41,6 +41,27 @@ constexpr Place kCheckBoxes[] = {
     {264, 80, "クロール練習"}, {360, 80, "潜水練習"}, {264, 104, "フォーム練習"}, {360, 104, "ウェイトトレーニング"},
 };
 
+struct Command {
+    const char* text;
+    QKeyCombination keys;
+};
+
+const Command kRunCommands[] = {
+    {"1週間(&W)", QKeyCombination(Qt::Key_F7)},
+    {"1か月(&M)", QKeyCombination(Qt::Key_F8)},
+    {"次の大会の前日まで(&T)", QKeyCombination(Qt::Key_F9)},
+    {"停止(&S)", QKeyCombination(Qt::Key_Escape)},
+};
+
+const Command kGameCommands[] = {
+    {"新しいキャリア(&N)", Qt::CTRL | Qt::Key_N},
+    {"成長の記録(&R)", Qt::CTRL | Qt::Key_R},
+    {"コーチに相談(&C)…", Qt::CTRL | Qt::Key_K},
+    {"開く(&O)…", Qt::CTRL | Qt::Key_O},
+    {"保存(&S)", Qt::CTRL | Qt::Key_S},
+    {"名前を付けて保存(&V)…", Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+};
+
 void buildWindow(QMainWindow& window)
 {
     window.setWindowTitle(QStringLiteral("PLOVANT"));
@@ -52,9 +73,13 @@ void buildWindow(QMainWindow& window)
     QMenuBar* menu = window.menuBar();
     menu->setNativeMenuBar(false);
     menu->addAction(QStringLiteral("日程進行(&A)"));
+    // The menus the game's bar shows, with the same commands and keys.
+    QMenu* run = menu->addMenu(QStringLiteral("まとめて進行(&M)"));
+    for (const Command& command : kRunCommands)
+        run->addAction(QString::fromUtf8(command.text))->setShortcut(command.keys);
     QMenu* game = menu->addMenu(QStringLiteral("ゲーム(&G)"));
-    game->addAction(QStringLiteral("新しいキャリア(&N)"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    game->addAction(QStringLiteral("成長の記録(&R)"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    for (const Command& command : kGameCommands)
+        game->addAction(QString::fromUtf8(command.text))->setShortcut(command.keys);
     game->addSeparator();
     game->addAction(QStringLiteral("終了(&X)"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
