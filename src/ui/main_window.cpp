@@ -158,29 +158,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, int x, int y, const QString
     return label;
 }
 
-// In a face whose digits all take the same room, side by side and after a
-// minus, a number is as wide as any other of as many digits and the same sign.
-// Fonts are compared, not their keys: building a key costs more than the
-// rest of a number's update.
-bool digitsAreEven(const QFont& font, QList<std::pair<QFont, bool>>& known)
-{
-    for (const auto& [face, even] : std::as_const(known)) {
-        if (face == font)
-            return even;
-    }
-    const QFontMetricsF metrics(font);
-    const qreal one = metrics.horizontalAdvance(QStringLiteral("0"));
-    bool even = true;
-    for (char first = '0'; first <= '9' && even; ++first) {
-        even = metrics.horizontalAdvance(QString(QLatin1Char('-')) + QLatin1Char(first))
-               == metrics.horizontalAdvance(QStringLiteral("-0"));
-        for (char second = '0'; second <= '9' && even; ++second)
-            even = metrics.horizontalAdvance(QString(QLatin1Char(first)) + QLatin1Char(second)) == 2 * one;
-    }
-    known.append({font, even});
-    return even;
-}
-
 // Sign times a power of ten: one number that stands for all of as many
 // digits, so that a stat's new value is laid out only when it gains a digit.
 std::int32_t standInFor(std::int32_t value)
@@ -597,7 +574,7 @@ void TForm1::showNumber(NumberLabel& number, std::int32_t value)
     const QString text = QString::number(value);
     number.label->setText(text);
     auto known = number.sizes.constFind(value);
-    const bool even = known == number.sizes.cend() && digitsAreEven(number.label->font(), evenDigits_);
+    const bool even = known == number.sizes.cend() && evenDigits_.of(number.label->font());
     if (even)
         known = number.sizes.constFind(standInFor(value));
     if (known != number.sizes.cend()) {

@@ -3,10 +3,9 @@
 #include "athlete.h"
 #include "career_run.h"
 #include "day_advance.h"
+#include "even_digits.h"
 
-#include <QFont>
 #include <QHash>
-#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSize>
@@ -17,7 +16,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 
 class QAction;
 class QCheckBox;
@@ -131,9 +129,7 @@ private:
     bool placedWhenShown_ = false;
     bool coachTicking_ = false;
     std::function<bool()> closeGuard_;
-    // Per font met so far (one or two in a window's life): whether its
-    // digits all take the same room.
-    QList<std::pair<QFont, bool>> evenDigits_;
+    EvenDigits evenDigits_;
 
     QPointer<RecordWindow> recordWindow_;
 
