@@ -26,9 +26,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <optional>
@@ -64,7 +66,7 @@ public:
         describe();
         if (!isVisible())
             return;
-        const QRegion changed = picture_.update(history_, growthChartTitle(history_), size(), devicePixelRatioF());
+        const QRegion changed = picture_.update(history_, title(), size(), devicePixelRatioF());
         if (!changed.isEmpty())
             update(changed);
     }
@@ -72,7 +74,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        picture_.update(history_, growthChartTitle(history_), size(), devicePixelRatioF());
+        picture_.update(history_, title(), size(), devicePixelRatioF());
         QPainter painter(this);
         const QImage& image = picture_.image();
         const qreal ratio = image.devicePixelRatio();
@@ -85,6 +87,26 @@ protected:
     }
 
 private:
+    // growthChartTitle(), made once a day from texts looked up once: the
+    // day's update and its paint both ask for it.
+    const QString& title()
+    {
+        const std::vector<plovant::HistoryDay>& days = history_.days();
+        const std::optional<std::int32_t> last = days.empty() ? std::nullopt : std::optional(days.back().dayNumber);
+        if (titled_ && last == titledDay_)
+            return title_;
+        titled_ = true;
+        titledDay_ = last;
+        if (!last) {
+            title_ = RecordWindow::tr("成長の記録");
+        } else {
+            const plovant::CalendarDay date = plovant::calendarDayOf(*last);
+            title_ = titleFormat_.arg(dateFormat_.arg(QString::number(date.year), QString::number(date.month),
+                                                      QString::number(date.day)));
+        }
+        return title_;
+    }
+
     // What the chart shows, for a screen reader: the latest values, the
     // warning level and the meets so far (the table lists them too).
     // Runs every day: the texts are looked up once and the numbers put in
@@ -136,6 +158,10 @@ private:
     const plovant::CareerHistory& history_;
     plovant::GrowthChartPicture picture_;
     const QString dateFormat_ = RecordWindow::tr("%1年%2月%3日");
+    const QString titleFormat_ = RecordWindow::tr("成長の記録 (%1まで)");
+    bool titled_ = false;
+    std::optional<std::int32_t> titledDay_;
+    QString title_;
     const QString statsFormat_ = RecordWindow::tr("%1時点 スピード %2、スタミナ %3、技術 %4、疲労 %5。");
     const QString warningText_ = RecordWindow::tr("疲労警告 %1。").arg(plovant::kFatigueWarningLevel);
     std::optional<plovant::HistoryDay> dayDescribed_;
@@ -347,7 +373,10 @@ void RecordWindow::forgetCursor()
     cursor_->clear();
     chosenMeet_.reset();
     cursorDescription_.clear();
-    facts_->clear();
+    // Cleared only when it shows a day: clearing empty facts lays out and
+    // repaints the placeholder again, each day the cursor is not placed.
+    if (!facts_->document()->isEmpty())
+        facts_->clear();
     enableReplay();
 }
 
