@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -438,6 +439,20 @@ void drawChart(QPainter& p, const CareerHistory& history, const QString& title, 
     drawMeets(p, history, f);
 }
 
+// The pixels of `from` from `fromAt` on onto `rect` of `to`, both in one
+// format and in device pixels: row by row, without a painter's set-up,
+// which would cost more than a day's few small rectangles themselves.
+void copyPixels(const QImage& from, QPoint fromAt, QImage& to, const QRect& rect)
+{
+    if (rect.isEmpty())
+        return;
+    const qsizetype pixelBytes = from.depth() / 8;
+    const auto rowBytes = static_cast<std::size_t>(rect.width() * pixelBytes);
+    for (int row = 0; row < rect.height(); ++row)
+        std::memcpy(to.scanLine(rect.y() + row) + rect.x() * pixelBytes,
+                    from.constScanLine(fromAt.y() + row) + fromAt.x() * pixelBytes, rowBytes);
+}
+
 // The record window's title, set a piece at a time: its numbers apart from
 // the words between them, each piece shaped once and kept. A new date then
 // places glyphs already shaped instead of laying the whole title out again,
@@ -488,7 +503,57 @@ public:
         }
     }
 
+    // Draws what draw(p, within) draws on a clean ground in `within`, and
+    // nothing beyond it, onto `image` (within lies on whole device pixels).
+    // Those pixels follow from `within` and the pieces reaching into it
+    // alone: a stretch drawn before with the same pieces in the same places
+    // (a date's day comes back each month) is copied, not drawn again.
+    void drawStretch(QImage& image, const QRectF& within)
+    {
+        const qreal ratio = image.devicePixelRatio();
+        const QRect device = QRectF(within.topLeft() * ratio, within.size() * ratio).toAlignedRect();
+        const QByteArray key = stretchKey(within, ratio);
+        if (const auto kept = stretches_.constFind(key); kept != stretches_.cend()) {
+            copyPixels(*kept, QPoint(0, 0), image, device);
+            return;
+        }
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setClipRect(within);
+            p.fillRect(within, Qt::white);
+            p.setPen(Qt::black);
+            draw(p, within);
+        }
+        if (stretches_.size() >= kKeptStretches)
+            stretches_.clear();
+        stretches_.insert(key, image.copy(device));
+    }
+
 private:
+    // A career's dates come to a few hundred stretches of a few kilobytes.
+    static constexpr qsizetype kKeptStretches = 1024;
+
+    QByteArray stretchKey(const QRectF& within, qreal ratio) const
+    {
+        QByteArray key;
+        const auto add = [&key](double value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+        add(ratio);
+        add(within.x());
+        add(within.y());
+        add(within.width());
+        add(within.height());
+        for (const Placed& placed : shown_) {
+            if (!placed.ink.intersects(within))
+                continue;
+            add(placed.origin.x());
+            add(placed.origin.y());
+            key.append(reinterpret_cast<const char*>(placed.text.constData()), placed.text.size() * 2);
+            key.append('\0').append('\0');
+        }
+        return key;
+    }
+
     struct Piece {
         QList<QGlyphRun> runs;
         double advance = 0;
@@ -552,6 +617,7 @@ private:
     QFont font_ = titleFont();
     QHash<QString, Piece> pieces_;
     std::vector<Placed> shown_;
+    QHash<QByteArray, QImage> stretches_;
 };
 
 } // namespace
@@ -763,12 +829,15 @@ void GrowthChartPicture::layMeetsOverBase(const QRegion& where)
             .toAlignedRect()
             .intersected(target.rect());
     };
+    for (const QRect& logical : where) {
+        const QRect rect = inDevicePixels(logical);
+        copyPixels(base, rect.topLeft(), target, rect);
+    }
+    const QRegion underMeets = where.intersected(layout_->meetsCover);
+    if (underMeets.isEmpty())
+        return;
     QPainter p(&target);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& logical : where)
-        p.drawImage(inDevicePixels(logical), base, inDevicePixels(logical));
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    for (const QRect& logical : where.intersected(layout_->meetsCover))
+    for (const QRect& logical : underMeets)
         p.drawImage(inDevicePixels(logical), meets, inDevicePixels(logical));
 }
 
@@ -786,12 +855,16 @@ QRegion GrowthChartPicture::retitle(const QString& title, bool grown)
     const QRectF redrawn = inPlace ? stretch.intersected(band) : band;
     if (redrawn.isEmpty())
         return {};
+    if (inPlace) {
+        layout_->title.drawStretch(image_, redrawn);
+        return redrawn.toAlignedRect();
+    }
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing);
     p.setClipRect(redrawn);
     p.fillRect(redrawn, Qt::white);
     p.setPen(Qt::black);
-    layout_->title.draw(p, inPlace ? redrawn : QRectF());
+    layout_->title.draw(p);
     return redrawn.toAlignedRect();
 }
 

@@ -117,7 +117,8 @@ TEST(GrowthChartTest, FatigueWarningLineIsAt8000OnTheFatigueAxis)
 // same history must have the same pixels, or the window would drift from
 // the chart a reopened window shows. Checked on days around meets (the marks
 // drawn over lines that come later), at a scale that is not whole, and
-// with the window's own title, whose date changes piece by piece.
+// with the window's own title, whose date changes piece by piece (over
+// years, so that the stretches of a date come back and are copied).
 struct GrowthRow {
     const char* name;
     std::size_t days;
@@ -167,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Days, GrowthChartPictureGrowth,
                          testing::Values(GrowthRow{"first_days", 40, 1.0}, GrowthRow{"past_the_first_meets", 400, 1.0},
                                          GrowthRow{"years_on", 2000, 1.0}, GrowthRow{"scaled", 700, 1.5},
                                          GrowthRow{"dated_title", 400, 1.0, true},
-                                         GrowthRow{"dated_title_scaled", 400, 2.0, true}),
+                                         GrowthRow{"dated_title_scaled", 400, 2.0, true},
+                                         GrowthRow{"dated_title_years_on", 1200, 1.0, true}),
                          [](const testing::TestParamInfo<GrowthRow>& row) { return std::string(row.param.name); });
 
 } // namespace
