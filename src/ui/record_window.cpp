@@ -79,11 +79,15 @@ protected:
         const QImage& image = picture_.image();
         const qreal ratio = image.devicePixelRatio();
         // A day exposes the title and a narrow stretch of the plot: the
-        // rectangles alone, not the chart between them.
-        for (const QRect& exposed : event->region())
+        // rectangles alone, not the chart between them. Each clipped to
+        // itself, so that it is a plain copy: under the clip of several
+        // rectangles the painter would copy it span by span.
+        for (const QRect& exposed : event->region()) {
+            painter.setClipRect(exposed);
             painter.drawImage(exposed, image,
                               QRectF(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio,
                                      exposed.height() * ratio));
+        }
     }
 
 private:

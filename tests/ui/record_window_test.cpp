@@ -32,6 +32,7 @@
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -121,6 +122,8 @@ class RecordWindowTest : public QObject {
 private slots:
     void opensModelessBesideTheMainWindow();
     void followsTheCareerDayByDay();
+    void theScreenShowsTheWholeChartAfterDaysPaintedOneByOne_data();
+    void theScreenShowsTheWholeChartAfterDaysPaintedOneByOne();
     void marksTheWinsInTheTable();
     void newCareerEmptiesTheRecord();
     void theGameMenusKeysWorkFromTheRecordWindow();
@@ -213,6 +216,42 @@ void RecordWindowTest::followsTheCareerDayByDay()
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(tableRow(table, 1).mid(0, 2), (QStringList{"2年7月20日", "ぺけらの水泳大会"}));
     QCOMPARE(game.form().session().career().history().meets().size(), std::size_t{2});
+}
+
+// A day repaints only what it changed (the title's date, a narrow stretch of
+// the lines, a meet's labels): what the screen shows after days painted one
+// by one must be the chart painted whole, or the window would keep stale
+// pixels. Over a month (the date's stretches first drawn), past a meet, and
+// over a year (a day's stretch of the title drawn before comes back).
+void RecordWindowTest::theScreenShowsTheWholeChartAfterDaysPaintedOneByOne_data()
+{
+    QTest::addColumn<int>("uses");
+    QTest::newRow("a_month") << 30;
+    QTest::newRow("past_the_first_meet") << kUsesBeforeTheFirstMeet + 10;
+    QTest::newRow("over_a_year") << 400;
+}
+
+void RecordWindowTest::theScreenShowsTheWholeChartAfterDaysPaintedOneByOne()
+{
+    QFETCH(int, uses);
+    Game game;
+    RecordWindow* record = game.openRecord();
+    QVERIFY(QTest::qWaitForWindowExposed(record));
+    QWidget* chart = record->findChild<QWidget*>(QStringLiteral("chart"));
+    QVERIFY(chart != nullptr);
+    QApplication::processEvents();
+    for (int day = 0; day < uses; ++day) {
+        game.uses(1);
+        QApplication::processEvents();
+    }
+    const QPoint at = chart->mapTo(record, QPoint(0, 0));
+    const QImage shown = record->screen()
+                             ->grabWindow(record->winId(), at.x(), at.y(), chart->width(), chart->height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage whole = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), whole.size());
+    QVERIFY(shown == whole);
 }
 
 void RecordWindowTest::marksTheWinsInTheTable()
