@@ -531,8 +531,9 @@ public:
     }
 
 private:
-    // A career's dates come to a few hundred stretches of a few kilobytes.
-    static constexpr qsizetype kKeptStretches = 1024;
+    // A career's dates come to about a hundred stretches of some five
+    // kilobytes each: the days' numbers after each month's, once a year.
+    static constexpr qsizetype kKeptStretches = 256;
 
     QByteArray stretchKey(const QRectF& within, qreal ratio) const
     {
