@@ -91,22 +91,15 @@ protected:
     }
 
 private:
-    // growthChartTitle(), made once a day from texts looked up once: the
-    // day's update and its paint both ask for it.
+    // The day's update and its paint both ask for the title: made once a day.
     const QString& title()
     {
         const std::vector<plovant::HistoryDay>& days = history_.days();
         const std::optional<std::int32_t> last = days.empty() ? std::nullopt : std::optional(days.back().dayNumber);
-        if (titled_ && last == titledDay_)
-            return title_;
-        titled_ = true;
-        titledDay_ = last;
-        if (!last) {
-            title_ = RecordWindow::tr("成長の記録");
-        } else {
-            const plovant::CalendarDay date = plovant::calendarDayOf(*last);
-            title_ = titleFormat_.arg(dateFormat_.arg(QString::number(date.year), QString::number(date.month),
-                                                      QString::number(date.day)));
+        if (!titled_ || last != titledDay_) {
+            titled_ = true;
+            titledDay_ = last;
+            title_ = growthChartTitle(history_);
         }
         return title_;
     }
@@ -162,7 +155,6 @@ private:
     const plovant::CareerHistory& history_;
     plovant::GrowthChartPicture picture_;
     const QString dateFormat_ = RecordWindow::tr("%1年%2月%3日");
-    const QString titleFormat_ = RecordWindow::tr("成長の記録 (%1まで)");
     bool titled_ = false;
     std::optional<std::int32_t> titledDay_;
     QString title_;
