@@ -111,6 +111,13 @@ public:
     void day() { day_->trigger(); }
     // One press of Alt+A, with the Alt key's own press and release.
     void keyDay() { QTest::keyClick(&form_, Qt::Key_A, Qt::AltModifier); }
+    // A press of Alt+B, which no command takes, then the menu command: what
+    // a key press costs Qt to deliver, whatever it does.
+    void keyThenDay()
+    {
+        QTest::keyClick(&form_, Qt::Key_B, Qt::AltModifier);
+        day();
+    }
     // Alt+A is an application-wide shortcut: of two games in one process
     // only one may claim it, or each press would go to the two in turn.
     void leaveTheKeyToTheOther() { day_->setShortcut({}); }
@@ -205,8 +212,10 @@ BENCHMARK(BM_DayWithRecordOpenAgainstClosed)->Arg(500)->Arg(3000)->UseManualTime
 
 // A day from the keyboard against the same day through the action, the
 // order swapped every day; the record window closed on both. The time is
-// the key's side; the action's and the ratio are counters.
-void BM_KeyDayAgainstActionDay(benchmark::State& state)
+// the key's side; the action's and the ratio are counters. `press` is the
+// key side's use: Alt+A itself, or (the control) a key no command takes
+// and then the action.
+void keyAgainstAction(benchmark::State& state, void (Game::*press)())
 {
     Game byAction(QPoint(0, 560));
     Game byKey(QPoint(0, 0));
@@ -227,7 +236,7 @@ void BM_KeyDayAgainstActionDay(benchmark::State& state)
     const auto pressed = [&] {
         if (!byKey.activate())
             return -1.0;
-        return timed([&] { byKey.keyDay(); });
+        return timed([&] { (byKey.*press)(); });
     };
     for (auto _ : state) {
         double wall = 0;
@@ -257,7 +266,18 @@ void BM_KeyDayAgainstActionDay(benchmark::State& state)
     state.counters["action_us"] = actionSeconds / static_cast<double>(state.iterations()) * 1e6;
     state.counters["ratio"] = keySeconds / actionSeconds;
 }
+
+void BM_KeyDayAgainstActionDay(benchmark::State& state)
+{
+    keyAgainstAction(state, &Game::keyDay);
+}
 BENCHMARK(BM_KeyDayAgainstActionDay)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_KeyThenActionAgainstAction(benchmark::State& state)
+{
+    keyAgainstAction(state, &Game::keyThenDay);
+}
+BENCHMARK(BM_KeyThenActionAgainstAction)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The captions, the date's frame and the training items, as the main window
 // has them.

@@ -214,6 +214,11 @@ def days(benches, where):
     ratios = [b["ratio"] for b in key]
     row(f"a day from the keyboard (Alt+A) against one through its action ({where})", us([seconds(b) for b in key]),
         f"action: {median([b['action_us'] for b in key]):.1f} µs", spread(ratios), at_most(ratios, 1.05))
+    control = runs(benches, "BM_KeyThenActionAgainstAction/manual_time")
+    ratios = [b["ratio"] for b in control]
+    row(f"  the control: a key no command takes (Alt+B), then the action, against the action ({where})",
+        us([seconds(b) for b in control]), f"action: {median([b['action_us'] for b in control]):.1f} µs",
+        spread(ratios))
 
 
 table("A day of the game")
