@@ -11,13 +11,6 @@ std::int32_t RecordingRandomSource::R(std::int32_t n)
     return value;
 }
 
-std::vector<Draw> RecordingRandomSource::takeDraws()
-{
-    std::vector<Draw> taken = std::move(draws_);
-    draws_.clear();
-    return taken;
-}
-
 std::int32_t ReplayRandomSource::R(std::int32_t n)
 {
     if (mismatched_ || next_ >= draws_.size() || draws_[next_].n != n) {

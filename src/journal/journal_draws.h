@@ -25,8 +25,8 @@ public:
     std::int32_t R(std::int32_t n) override;
     void seedFromClock() override { source_.seedFromClock(); }
 
-    // The draws since the last take, which forgets them.
-    std::vector<Draw> takeDraws();
+    // The draws since they were last forgotten.
+    const std::vector<Draw>& draws() const { return draws_; }
     void forgetDraws() { draws_.clear(); }
 
 private:

@@ -4,6 +4,7 @@
 #include "checksum.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace plovant::journal {
@@ -39,13 +40,21 @@ char boxBits(const TrainingSelection& boxes)
     return static_cast<char>(bits);
 }
 
-std::string framed(const std::string& payload)
+// A record is built where it is framed: room for the frame, the payload
+// after it, then the frame filled in.
+void beginFrame(std::string& out, char kind)
 {
-    std::string length;
-    putU32(length, static_cast<std::uint32_t>(payload.size()));
-    std::string frame = length;
-    putU32(frame, crc32(payload, crc32(length)));
-    return frame + payload;
+    out.assign(kFrameBytes, '\0');
+    out.push_back(kind);
+}
+
+void endFrame(std::string& out, std::size_t frameAt = 0)
+{
+    const std::size_t payloadBytes = out.size() - frameAt - kFrameBytes;
+    std::string frame;
+    putU32(frame, static_cast<std::uint32_t>(payloadBytes));
+    putU32(frame, crc32c(std::string_view(out).substr(frameAt + kFrameBytes), crc32c(frame)));
+    out.replace(frameAt, kFrameBytes, frame);
 }
 
 // ---- Reading ----
@@ -175,7 +184,7 @@ std::optional<std::string_view> frameAt(std::string_view bytes, std::size_t at, 
     if (length == 0 || length > maxPayload || length > bytes.size() - at - kFrameBytes)
         return std::nullopt;
     const std::string_view payload = bytes.substr(at + kFrameBytes, length);
-    if (crc32(payload, crc32(bytes.substr(at, 4))) != check)
+    if (crc32c(payload, crc32c(bytes.substr(at, 4))) != check)
         return std::nullopt;
     return payload;
 }
@@ -247,52 +256,73 @@ JournalContents readContents(std::string_view bytes)
 std::uint32_t dayCheck(const Career& career)
 {
     const Athlete& a = career.athlete();
-    std::string fields;
+    // Checked in pieces, as one: a day of a run allocates nothing for it.
+    std::array<char, 16 * 4> numbers{};
+    std::size_t at = 0;
     for (const std::int32_t value : {a.year, a.month, a.day, a.speed, a.stamina, a.technique, a.tired, a.kickPower,
                                      a.strokePower, a.turnSkill, a.diveSkill, a.formSkill, a.wins, a.nationalTeam,
-                                     career.race().lanes.laneSpeed[0], career.race().rank})
-        putI32(fields, value);
-    fields += a.mes1;
-    fields += '\n';
-    fields += a.mes2;
-    return crc32(fields);
+                                     career.race().lanes.laneSpeed[0], career.race().rank}) {
+        for (int shift = 0; shift < 32; shift += 8)
+            numbers[at++] = static_cast<char>((static_cast<std::uint32_t>(value) >> shift) & 0xffu);
+    }
+    std::uint32_t check = crc32c(std::string_view(numbers.data(), numbers.size()));
+    check = crc32c(a.mes1, check);
+    check = crc32c("\n", check);
+    return crc32c(a.mes2, check);
 }
 
 std::string journalStart(const std::string& careerPath, const careerfile::SavedCareer& snapshot)
 {
     if (careerPath.size() > kMaxPathBytes)
         return {};
-    std::string payload(1, static_cast<char>(Kind::Snapshot));
-    putU32(payload, static_cast<std::uint32_t>(careerPath.size()));
-    payload += careerPath;
-    payload += careerfile::writeCareer(snapshot);
     std::string start(kMagic);
     putU32(start, kVersion);
-    return start + framed(payload);
+    const std::size_t frameAt = start.size();
+    start.append(kFrameBytes, '\0');
+    start.push_back(static_cast<char>(Kind::Snapshot));
+    putU32(start, static_cast<std::uint32_t>(careerPath.size()));
+    start += careerPath;
+    start += careerfile::writeCareer(snapshot);
+    endFrame(start, frameAt);
+    return start;
+}
+
+bool putDayRecord(std::string& out, const DayRecord& day)
+{
+    if (day.draws.size() > kMaxDrawsPerDay)
+        return false;
+    beginFrame(out, static_cast<char>(Kind::Day));
+    out.push_back(boxBits(day.played));
+    out.push_back(boxBits(day.boxesAfter));
+    putI32(out, day.dayNumber);
+    putU32(out, day.check);
+    putU16(out, static_cast<std::uint16_t>(day.draws.size()));
+    for (const Draw& draw : day.draws) {
+        putI32(out, draw.n);
+        putI32(out, draw.value);
+    }
+    endFrame(out);
+    return true;
 }
 
 std::string dayRecordBytes(const DayRecord& day)
 {
-    std::string payload(1, static_cast<char>(Kind::Day));
-    payload.push_back(boxBits(day.played));
-    payload.push_back(boxBits(day.boxesAfter));
-    putI32(payload, day.dayNumber);
-    putU32(payload, day.check);
-    if (day.draws.size() > kMaxDrawsPerDay)
-        return {};
-    putU16(payload, static_cast<std::uint16_t>(day.draws.size()));
-    for (const Draw& draw : day.draws) {
-        putI32(payload, draw.n);
-        putI32(payload, draw.value);
-    }
-    return framed(payload);
+    std::string bytes;
+    return putDayRecord(bytes, day) ? bytes : std::string();
+}
+
+void putBoxesRecord(std::string& out, const TrainingSelection& boxes)
+{
+    beginFrame(out, static_cast<char>(Kind::Boxes));
+    out.push_back(boxBits(boxes));
+    endFrame(out);
 }
 
 std::string boxesRecordBytes(const TrainingSelection& boxes)
 {
-    std::string payload(1, static_cast<char>(Kind::Boxes));
-    payload.push_back(boxBits(boxes));
-    return framed(payload);
+    std::string bytes;
+    putBoxesRecord(bytes, boxes);
+    return bytes;
 }
 
 JournalRead readJournal(std::string_view bytes)

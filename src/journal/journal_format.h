@@ -22,7 +22,7 @@ namespace plovant::journal {
 // The first record is the snapshot, every later one a day or a tick of the
 // boxes. Numbers are little-endian.
 inline constexpr std::string_view kMagic = "PLOVJRNL";
-inline constexpr std::uint32_t kVersion = 1;
+inline constexpr std::uint32_t kVersion = 2;
 
 inline constexpr std::size_t kFrameBytes = 8;
 // Longer than any name the system gives a file (Linux's PATH_MAX).
@@ -93,7 +93,12 @@ std::uint32_t dayCheck(const Career& career);
 // The file's first bytes: the header and the snapshot record. Empty when the
 // path is longer than kMaxPathBytes.
 std::string journalStart(const std::string& careerPath, const careerfile::SavedCareer& snapshot);
-// Empty for a day of more than kMaxDrawsPerDay draws, which no reader takes.
+// A record's bytes in place of `out`'s, in the room it already has, so a
+// run of days allocates nothing for them. False, and `out` left as it may
+// be, for a day of more than kMaxDrawsPerDay draws, which no reader takes.
+bool putDayRecord(std::string& out, const DayRecord& day);
+void putBoxesRecord(std::string& out, const TrainingSelection& boxes);
+// The same as new strings; empty for a day putDayRecord refuses.
 std::string dayRecordBytes(const DayRecord& day);
 std::string boxesRecordBytes(const TrainingSelection& boxes);
 

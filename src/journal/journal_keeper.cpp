@@ -28,18 +28,26 @@ bool JournalKeeper::afterDay(const Career& career, const DayOutcome& outcome, co
                              const TrainingSelection& boxesNow)
 {
     dayInProgress_ = false;
-    std::vector<Draw> draws = draws_.takeDraws();
-    if (!outcome.advanced || failedThisStretch_)
+    if (!outcome.advanced || failedThisStretch_) {
+        draws_.forgetDraws();
         return true;
-    if (file_ == nullptr && (!before_ || !start(*before_, boxesBefore_)))
+    }
+    if (file_ == nullptr && (!before_ || !start(*before_, boxesBefore_))) {
+        draws_.forgetDraws();
         return !failedThisStretch_;
+    }
     before_.reset();
     boxesInARow_ = 0;
-    const std::string record =
-        dayRecordBytes(DayRecord{played, boxesNow, dateOf(career.athlete()).dayNumber(), dayCheck(career), std::move(draws)});
-    if (record.empty())
+    // The day and its record reuse the room of the days before.
+    day_.played = played;
+    day_.boxesAfter = boxesNow;
+    day_.dayNumber = dateOf(career.athlete()).dayNumber();
+    day_.check = dayCheck(career);
+    day_.draws.assign(draws_.draws().begin(), draws_.draws().end());
+    draws_.forgetDraws();
+    if (!putDayRecord(record_, day_))
         return fail("a day drew more than a journal keeps");
-    return append(record);
+    return append(record_);
 }
 
 bool JournalKeeper::boxesChanged(const Career& career, const TrainingSelection& boxes)
@@ -53,7 +61,8 @@ bool JournalKeeper::boxesChanged(const Career& career, const TrainingSelection& 
         return start(career, boxes);
     }
     ++boxesInARow_;
-    return append(boxesRecordBytes(boxes));
+    putBoxesRecord(record_, boxes);
+    return append(record_);
 }
 
 bool JournalKeeper::continueStretch(const Career& career, const TrainingSelection& boxes, const std::string& careerPath)

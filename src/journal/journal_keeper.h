@@ -4,6 +4,7 @@
 #include "day_advance.h"
 #include "journal_draws.h"
 #include "journal_file.h"
+#include "journal_format.h"
 #include "journal_replay.h"
 
 #include <cstddef>
@@ -73,6 +74,9 @@ private:
     TrainingSelection boxesBefore_{};
     std::string careerPath_;
     std::size_t boxesInARow_ = 0;
+    // The last day and record written, kept for their room.
+    DayRecord day_;
+    std::string record_;
     bool dayInProgress_ = false;
     bool failedThisStretch_ = false;
     std::string failure_;

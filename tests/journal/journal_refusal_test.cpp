@@ -46,7 +46,7 @@ std::string frame(const std::string& payload)
     std::string length;
     for (int shift = 0; shift < 32; shift += 8)
         length.push_back(static_cast<char>((payload.size() >> shift) & 0xffu));
-    const std::uint32_t check = crc32(payload, crc32(length));
+    const std::uint32_t check = crc32c(payload, crc32c(length));
     std::string out = length;
     for (int shift = 0; shift < 32; shift += 8)
         out.push_back(static_cast<char>((check >> shift) & 0xffu));
@@ -104,15 +104,15 @@ const RefusalCase kRefusals[] = {
     {"half_the_header", [] { return std::string(kMagic.substr(0, 5)); }, "cut short before its snapshot"},
     {"a_career_file", [] { return std::string("{\"format\": \"plovant-career\"}"); }, "not a PLOVANT recovery journal"},
     {"other_bytes", [] { return std::string(5000, 'x'); }, "not a PLOVANT recovery journal"},
-    {"newer_version", [] { return versioned(kVersion + 1); }, "journal version 2 is not"},
+    {"newer_version", [] { return versioned(kVersion + 1); }, "journal version 3 is not"},
+    {"older_version", [] { return versioned(kVersion - 1); }, "journal version 1 is not"},
     {"version_zero", [] { return versioned(0); }, "journal version 0 is not"},
     {"larger_than_any_journal", [] { return sample().bytes + std::string(kMaxJournalBytes, '\0'); }, "larger than the game"},
     {"snapshot_cut_short", [] { return sample().bytes.substr(0, 2000); }, "cut short in its snapshot"},
     {"snapshot_byte_changed", [] { return withByte(kMagic.size() + 4 + kFrameBytes + 100, '#'); }, "snapshot is damaged"},
     {"snapshot_not_a_career",
      [] {
-         std::string start(kMagic);
-         start += std::string("\x01\x00\x00\x00", 4);
+         const std::string start = sample().bytes.substr(0, kMagic.size() + 4);
          return start + frame(std::string("S\x00\x00\x00\x00{}", 7));
      },
      "the snapshot is not a career"},
@@ -140,15 +140,29 @@ const RefusalCase kRefusals[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Journal, DamagedJournal, testing::ValuesIn(kRefusals), plovant::test::RowName());
 
-TEST(JournalChecksum, IsTheCrc32EveryZipToolComputes)
+TEST(JournalChecksum, IsTheCrc32cOfIscsiAndExt4)
 {
-    EXPECT_EQ(crc32(""), 0u);
-    EXPECT_EQ(crc32("123456789"), 0xcbf43926u);
-    EXPECT_EQ(crc32("The quick brown fox jumps over the lazy dog"), 0x414fa339u);
+    EXPECT_EQ(crc32c(""), 0u);
+    EXPECT_EQ(crc32c("123456789"), 0xe3069283u);
+    EXPECT_EQ(crc32c("The quick brown fox jumps over the lazy dog"), 0x22620404u);
     // In pieces, from any cut, as one.
     const std::string text = "PLOVJRNL and some forty bytes of a record's payload";
     for (std::size_t cut = 0; cut <= text.size(); ++cut)
-        EXPECT_EQ(crc32(std::string_view(text).substr(cut), crc32(std::string_view(text).substr(0, cut))), crc32(text));
+        EXPECT_EQ(crc32c(std::string_view(text).substr(cut), crc32c(std::string_view(text).substr(0, cut))), crc32c(text));
+}
+
+TEST(JournalChecksum, TheProcessorsInstructionAgreesWithTheTables)
+{
+    // Every length up to a few words, from every offset in a word, and continued.
+    std::string bytes(300, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>((i * 131 + 7) & 0xffu);
+    for (std::size_t from = 0; from < 8; ++from) {
+        for (std::size_t length = 0; from + length <= bytes.size(); length += 1 + length / 8) {
+            const std::string_view piece = std::string_view(bytes).substr(from, length);
+            EXPECT_EQ(crc32c(piece, 0x12345678u), crc32cByTables(piece, 0x12345678u)) << from << "+" << length;
+        }
+    }
 }
 
 TEST(DamagedJournal, TheSampleItselfIsRestored)

@@ -288,7 +288,7 @@ void CareerRecoveryTest::aDamagedJournalIsSetAsideWithOneMessage_data()
         const std::string length = journal.mid(start, 4).toStdString();
         std::string payload = journal.mid(start + 8).toStdString();
         payload[8] = static_cast<char>(payload[8] ^ 1);
-        const std::uint32_t check = plovant::journal::crc32(payload, plovant::journal::crc32(length));
+        const std::uint32_t check = plovant::journal::crc32c(payload, plovant::journal::crc32c(length));
         std::string frame = length;
         for (int shift = 0; shift < 32; shift += 8)
             frame.push_back(static_cast<char>((check >> shift) & 0xffu));

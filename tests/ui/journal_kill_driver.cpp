@@ -33,7 +33,7 @@ QString digestOf(GameStart& game)
     TForm1& form = game.mainWindow();
     return QStringLiteral("%1 %2 %3|%4|%5")
         .arg(plovant::dateOf(session.athlete()).dayNumber())
-        .arg(plovant::journal::crc32(bytes), 8, 16, QLatin1Char('0'))
+        .arg(plovant::journal::crc32c(bytes), 8, 16, QLatin1Char('0'))
         .arg(form.windowFilePath(), form.isWindowModified() ? QStringLiteral("modified") : QStringLiteral("clean"))
         .arg(form.windowTitle());
 }
