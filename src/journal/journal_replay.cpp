@@ -27,11 +27,12 @@ std::string replayDay(Career& career, const DayRecord& day)
 
 } // namespace
 
-RestoreResult replayJournal(const JournalContents& contents)
+RestoreResult replayJournal(JournalContents contents)
 {
     Restored restored;
-    restored.saved = contents.snapshot;
-    restored.careerPath = contents.careerPath;
+    // A whole career's history: moved, never copied.
+    restored.saved = std::move(contents.snapshot);
+    restored.careerPath = std::move(contents.careerPath);
     restored.lastRecordCutShort = contents.lastRecordCutShort;
     restored.wholeBytes = contents.wholeBytes;
     for (const Record& record : contents.records) {
@@ -56,7 +57,7 @@ RestoreResult restoreJournal(std::string_view bytes)
     JournalRead read = readJournal(bytes);
     if (!read.contents)
         return RestoreResult{std::nullopt, std::move(read.refusal)};
-    return replayJournal(*read.contents);
+    return replayJournal(std::move(*read.contents));
 }
 
 } // namespace plovant::journal

@@ -33,7 +33,7 @@ struct RestoreResult {
 // raced headless from the draws it took. A day that does not come out as it
 // was played (another draw asked, a different athlete after it, a day after
 // the career's end) refuses the whole journal.
-RestoreResult replayJournal(const JournalContents& contents);
+RestoreResult replayJournal(JournalContents contents);
 
 // readJournal, then replayJournal.
 RestoreResult restoreJournal(std::string_view bytes);
