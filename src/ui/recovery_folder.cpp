@@ -71,7 +71,7 @@ std::optional<RecoveryFolder::LeftJournal> RecoveryFolder::takeLeftJournal()
         QString journal = path;
         journal.chop(static_cast<int>(qstrlen(kLockSuffix)));
         if (!QFileInfo::exists(journal + QLatin1String(kJournalSuffix)))
-            lockFor(path);
+            LeftJournalLock::take(path);
     }
     // Newest first: the game that ended last is the one the player remembers.
     std::sort(journals.begin(), journals.end(), [](const QFileInfo& a, const QFileInfo& b) {
@@ -83,8 +83,9 @@ std::optional<RecoveryFolder::LeftJournal> RecoveryFolder::takeLeftJournal()
         const QString path = journal.absoluteFilePath();
         if (path == QFileInfo(ownJournal_).absoluteFilePath())
             continue;
-        std::unique_ptr<QLockFile> lock = lockFor(lockPathOf(path));
-        if (lock != nullptr)
+        std::unique_ptr<LeftJournalLock> lock = LeftJournalLock::take(lockPathOf(path));
+        // Another game may have restored it between the listing and the lock.
+        if (lock != nullptr && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
             return LeftJournal{path, std::move(lock)};
     }
     return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "left_journal_lock.h"
+
 #include <QLockFile>
 #include <QString>
 
@@ -16,7 +18,7 @@ public:
     // A journal left behind, locked for this game while it is decided on.
     struct LeftJournal {
         QString path;
-        std::unique_ptr<QLockFile> lock;
+        std::unique_ptr<LeftJournalLock> lock;
     };
 
     // Creates the folder if need be and locks this game's own journal.
