@@ -104,7 +104,9 @@ std::unique_ptr<JournalFile> JournalFile::takeOver(const std::string& from, std:
                                                    std::string& error)
 {
     std::error_code ec;
-    std::filesystem::resize_file(from, wholeBytes, ec);
+    // Most journals end whole: no cut for the file system to journal.
+    if (std::filesystem::file_size(from, ec) != wholeBytes && !ec)
+        std::filesystem::resize_file(from, wholeBytes, ec);
     if (!ec)
         std::filesystem::rename(from, path, ec);
     if (ec) {
