@@ -189,7 +189,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const int runs = smoke ? 1 : 20;
+    const int runs = smoke ? 1 : 60;
     for (const Platform& platform : platforms) {
         struct Kind {
             const char* name;

@@ -247,10 +247,10 @@ row("restore of a year-10 career from its journal against opening its file (open
     spread(ratios), at_most(ratios, 1.2))
 
 # Start-up: every run a process of its own, the game's and the bare
-# window's in random order; a round is four of each, its ratio that of
+# window's in random order; a round is twelve of each, its ratio that of
 # their medians.
 table("Start-up")
-ROUND = 4
+ROUND = 12
 for suffix, where in (("", "offscreen"), ("OnX", "on X, first paint by the server's damage event")):
     try:
         game = runs(startup, f"BM_StartupGame{suffix}/")
