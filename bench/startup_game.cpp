@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QStandardPaths>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -17,10 +20,16 @@ int main(int argc, char* argv[])
     plovant::ClockRandomSource random;
     GameStart game(random, TForm2::kTickMs,
                    QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/recovery"));
+    // A file that cannot be opened ends the run with its reason, instead of
+    // a message box that nobody is there to answer.
+    game.files().setComplaint([](QWidget&, const QString&, const QString& text, const QString& reason) {
+        std::fprintf(stderr, "%s %s\n", qUtf8Printable(text), qUtf8Printable(reason));
+        std::exit(1);
+    });
     quitAfterFirstPaint(game.mainWindow());
     game.mainWindow().show();
     const bool restored = game.offerLeftCareer();
-    if (!restored && argc > 1 && !game.files().openFileAtStart(QByteArray(argv[1])))
-        return 1;
+    if (!restored && argc > 1)
+        game.files().openFileAtStart(QByteArray(argv[1]));
     return QApplication::exec();
 }
