@@ -8,6 +8,7 @@
 #include "career.h"
 #include "career_file.h"
 #include "headless_race.h"
+#include "output_file.h"
 #include "random_source.h"
 
 #include <benchmark/benchmark.h>
@@ -21,7 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <memory>
 #include <ctime>
 #include <stdexcept>
 #include <string>
@@ -137,6 +138,7 @@ constexpr const char* kGame = "plovant-bench-startup-game";
 constexpr const char* kBare = "plovant-bench-startup-bare";
 
 // A career played to its end with a fixed plan, saved as the game saves it.
+// A file that cannot be written stops the benchmark before any run.
 void writeEndedCareer(const std::string& path)
 {
     plovant::SeededRandomSource random(7);
@@ -146,8 +148,12 @@ void writeEndedCareer(const std::string& path)
     constexpr plovant::TrainingSelection kBoxes{false, true, false, false, true, true, false, false};
     while (!career.over())
         career.playDay(kBoxes, race);
-    std::ofstream(path, std::ios::binary)
-        << plovant::careerfile::writeCareer(plovant::careerfile::SavedCareer{career, kBoxes, std::nullopt});
+    std::string error;
+    const std::unique_ptr<plovant::OutputFile> file = plovant::OutputFile::open(path, error);
+    if (file == nullptr || !file->write(plovant::careerfile::writeCareer(
+                               plovant::careerfile::SavedCareer{career, kBoxes, std::nullopt}))
+        || !file->commit(error))
+        throw std::runtime_error("cannot write " + path + ": " + error);
 }
 
 } // namespace
@@ -160,7 +166,12 @@ int main(int argc, char** argv)
     std::remove(g_childLog.c_str());
     g_dataHome = g_benchDir + "/startup-data";
     g_careerFile = g_benchDir + "/startup-ended-career.plovant";
-    writeEndedCareer(g_careerFile);
+    try {
+        writeEndedCareer(g_careerFile);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "plovant-bench-startup: %s\n", error.what());
+        return 1;
+    }
 
     // Always headless, so every machine measures the same thing; on the X
     // server of DISPLAY as well when there is one, where the player pays.
