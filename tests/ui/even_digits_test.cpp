@@ -12,6 +12,8 @@
 #include <QFontMetricsF>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 bool evenByEveryPair(const QFont& font)
@@ -62,13 +64,23 @@ void EvenDigitsTest::agreesWithEveryPairMeasured()
 
 void EvenDigitsTest::theAnswerIsKeptPerFace()
 {
+    // An even face and an uneven one, asked in turns: each keeps its own answer.
+    std::optional<QFont> even;
+    std::optional<QFont> uneven;
+    for (const QString& family : QFontDatabase::families()) {
+        QFont font(family);
+        font.setPixelSize(17);
+        std::optional<QFont>& slot = digitsAreEven(font) ? even : uneven;
+        if (!slot)
+            slot = font;
+    }
+    if (!even || !uneven)
+        QSKIP("this machine has no face of one of the two kinds");
     EvenDigits known;
-    QFont small = gameFont();
-    QFont serif(QStringLiteral("DejaVu Serif"));
-    serif.setPixelSize(30);
-    QCOMPARE(known.of(small), digitsAreEven(small));
-    QCOMPARE(known.of(serif), digitsAreEven(serif));
-    QCOMPARE(known.of(small), digitsAreEven(small));
+    QVERIFY(known.of(*even));
+    QVERIFY(!known.of(*uneven));
+    QVERIFY(known.of(*even));
+    QVERIFY(!known.of(*uneven));
 }
 
 QTEST_MAIN(EvenDigitsTest)
