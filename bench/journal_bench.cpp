@@ -81,6 +81,10 @@ public:
     // A month's run to its end, in CPU seconds.
     double month()
     {
+        // Each side's run in an active window, as a player's click leaves
+        // it, not in whichever window was shown last.
+        start_.mainWindow().activateWindow();
+        QApplication::processEvents();
         const double before = cpuSeconds();
         start_.session().startRun(plovant::RunLength::Month);
         while (start_.session().runGoesOn())

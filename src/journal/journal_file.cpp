@@ -37,6 +37,17 @@ int closeFile(int fd)
 {
     return ::_close(fd);
 }
+#elif defined(__linux__)
+// Read and write, for the mapping; not appending, which would keep
+// posix_fallocate from allocating where a file system cannot do it itself.
+int openForAppending(const std::string& path)
+{
+    return ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+}
+int closeFile(int fd)
+{
+    return ::close(fd);
+}
 #else
 int openForAppending(const std::string& path)
 {
@@ -56,6 +67,7 @@ int closeFile(int fd)
 }
 #endif
 
+#ifndef __linux__
 // The whole record, however the system splits the write.
 bool writeAll(int fd, std::string_view bytes)
 {
@@ -69,6 +81,7 @@ bool writeAll(int fd, std::string_view bytes)
     }
     return true;
 }
+#endif
 
 } // namespace
 
@@ -92,33 +105,42 @@ std::unique_ptr<JournalFile> JournalFile::create(const std::string& path, std::s
             error = "cannot write the journal";
         return nullptr;
     }
-    const int fd = openForAppending(path);
-    if (fd < 0) {
-        error = systemReason(errno);
-        return nullptr;
-    }
-    return std::unique_ptr<JournalFile>(new JournalFile(fd, Clock::now()));
+    return opened(path, start.size(), error);
 }
 
 std::unique_ptr<JournalFile> JournalFile::takeOver(const std::string& from, std::size_t wholeBytes, const std::string& path,
                                                    std::string& error)
 {
     std::error_code ec;
-    // Most journals end whole: no cut for the file system to journal.
+#ifndef __linux__
+    // Most journals end whole: no cut for the file system to journal. (The
+    // mapped tail writes its zeros over what a crash left instead.)
     if (std::filesystem::file_size(from, ec) != wholeBytes && !ec)
         std::filesystem::resize_file(from, wholeBytes, ec);
+#endif
     if (!ec)
         std::filesystem::rename(from, path, ec);
     if (ec) {
         error = ec.message();
         return nullptr;
     }
+    return opened(path, wholeBytes, error);
+}
+
+std::unique_ptr<JournalFile> JournalFile::opened(const std::string& path, std::size_t wholeBytes, std::string& error)
+{
     const int fd = openForAppending(path);
     if (fd < 0) {
         error = systemReason(errno);
         return nullptr;
     }
-    return std::unique_ptr<JournalFile>(new JournalFile(fd, Clock::now()));
+    std::unique_ptr<JournalFile> file(new JournalFile(fd, Clock::now()));
+#ifdef __linux__
+    file->tail_ = std::make_unique<MappedTail>(fd, wholeBytes);
+#else
+    static_cast<void>(wholeBytes);
+#endif
+    return file;
 }
 
 JournalFile::~JournalFile()
@@ -126,15 +148,23 @@ JournalFile::~JournalFile()
     std::string ignored;
     if (unsynced_)
         sync(Clock::now(), ignored);
+#ifdef __linux__
+    tail_.reset();
+#endif
     closeFile(fd_);
 }
 
 bool JournalFile::append(std::string_view record, Clock::time_point now, std::string& error)
 {
+#ifdef __linux__
+    if (!tail_->append(record, error))
+        return false;
+#else
     if (!writeAll(fd_, record)) {
         error = systemReason(errno != 0 ? errno : EIO);
         return false;
     }
+#endif
     unsynced_ = true;
     if (now - synced_ >= kSyncInterval)
         return sync(now, error);
@@ -150,11 +180,15 @@ bool JournalFile::sync(Clock::time_point now, std::string& error)
 {
     synced_ = now;
     unsynced_ = false;
+#ifdef __linux__
+    return tail_->sync(error);
+#else
     if (syncToDisk(fd_) != 0) {
         error = systemReason(errno);
         return false;
     }
     return true;
+#endif
 }
 
 bool removeJournalFile(const std::string& path, std::string& error)

@@ -7,15 +7,19 @@
 #include <string>
 #include <string_view>
 
+#ifdef __linux__
+#include "mapped_tail.h"
+#endif
+
 namespace plovant::journal {
 
 // A journal's bytes, read only from a regular file (not a link, a folder, a
 // pipe or a device) of at most kMaxJournalBytes. On failure `error` says why.
 std::optional<std::string> readJournalFile(const std::string& path, std::string& error);
 
-// The journal being written. Each record goes to the system with one
-// write(2) as soon as it is appended, so a killed game loses nothing it
-// appended; the disk is synced at most about once a second, so a power cut
+// The journal being written. Each record goes to the system as soon as it
+// is appended (into the file's mapped pages on Linux, with one write(2)
+// elsewhere), so a killed game loses nothing it appended; the disk is synced at most about once a second, so a power cut
 // loses about a second of play at most and a run of days at full speed is
 // not held up by the disk.
 class JournalFile {
@@ -44,9 +48,14 @@ public:
 
 private:
     JournalFile(int fd, Clock::time_point synced) : fd_(fd), synced_(synced) {}
+    // The file at `path`, whose whole records end at `wholeBytes`, opened.
+    static std::unique_ptr<JournalFile> opened(const std::string& path, std::size_t wholeBytes, std::string& error);
     bool sync(Clock::time_point now, std::string& error);
 
     int fd_;
+#ifdef __linux__
+    std::unique_ptr<MappedTail> tail_;
+#endif
     Clock::time_point synced_;
     bool unsynced_ = false;
 };

@@ -189,6 +189,11 @@ std::optional<std::string_view> frameAt(std::string_view bytes, std::size_t at, 
     return payload;
 }
 
+bool allZeros(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == 0; });
+}
+
 // A bad frame is what a crash leaves when it reaches the end of the file,
 // or when only the zeros of blocks never written follow it; anywhere else
 // the file was damaged after it was written.
@@ -199,7 +204,7 @@ bool isCutShortTail(std::string_view bytes, std::size_t at)
     const std::uint64_t end = at + kFrameBytes + std::uint64_t{Cursor(bytes.substr(at, 4)).u32()};
     if (end >= bytes.size())
         return true;
-    return std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(end), bytes.end(), [](char c) { return c == 0; });
+    return allZeros(bytes.substr(static_cast<std::size_t>(end)));
 }
 
 void readHeader(std::string_view bytes)
@@ -220,6 +225,10 @@ std::size_t readRecords(std::string_view bytes, std::size_t at, JournalContents&
     std::size_t boxesInARow = 0;
     while (at < bytes.size()) {
         const std::optional<std::string_view> payload = frameAt(bytes, at, kMaxDayPayload);
+        // Zeros from here on: room the writing game had allocated, or blocks
+        // that never got their record; nothing of one is there to leave out.
+        if (!payload && allZeros(bytes.substr(at)))
+            break;
         if (!payload) {
             if (!isCutShortTail(bytes, at))
                 refuse("the journal is damaged at byte " + std::to_string(at));

@@ -25,10 +25,9 @@ struct SampleJournal {
         for (int day = 180; day < 230; ++day) {
             game.playDay(plannedBoxes(3, day));
             if (recordsStart == 0)
-                recordsStart = std::filesystem::file_size(folder.file("journal")) - recordBytes(game);
+                recordsStart = recordsOf(folder.file("journal")).size() - recordBytes(game);
         }
-        std::ifstream in(folder.file("journal"), std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        bytes = recordsOf(folder.file("journal"));
     }
     static std::size_t recordBytes(const JournalledGame&) { return kFrameBytes + 1 + 2 + 8 + 2; }
     std::string bytes;

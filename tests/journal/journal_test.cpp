@@ -101,7 +101,7 @@ TEST(JournalBoxes, EndlessTicksStartTheFileAgainInsteadOfGrowingIt)
     for (int tick = 0; tick < 1000; ++tick)
         game.tick(static_cast<std::size_t>(tick % 8), tick % 3 == 0);
     const std::size_t snapshot = journalStart({}, careerfile::SavedCareer{game.career, game.boxes, std::nullopt}).size();
-    EXPECT_LE(std::filesystem::file_size(path), snapshot + kMaxBoxRecordsInARow * (kFrameBytes + kBoxesPayload));
+    EXPECT_LE(recordsOf(path).size(), snapshot + kMaxBoxRecordsInARow * (kFrameBytes + kBoxesPayload));
     Restored restored = restoredFrom(path);
     EXPECT_EQ(restored.saved.career, game.career);
     EXPECT_EQ(restored.saved.checkBoxes, game.boxes);
@@ -147,9 +147,21 @@ TEST(JournalStretch, ARestoredCareerGoesOnFromItsOwnSnapshot)
     EXPECT_EQ(again.saved.career, second.career);
 }
 
-TEST(JournalStretch, ARestoredJournalGoesOnInTheSameFileWithoutItsCutTail)
+// How the game that wrote a journal left it, a record cut short at its end.
+struct LeftJournalCase {
+    const char* name;
+    bool killed; // with the room its writer keeps past the records, else closed
+};
+
+void PrintTo(const LeftJournalCase& row, std::ostream* out) { *out << row.name; }
+
+class ARestoredJournal : public testing::TestWithParam<LeftJournalCase> {};
+
+TEST_P(ARestoredJournal, GoesOnInTheSameFileWithoutItsCutTail)
 {
     TestFolder folder;
+    const std::string cut("\x15\x00\x00", 3);
+    std::string left;
     {
         // The game that wrote it is gone before another takes it over (on
         // Windows a file still open cannot be cut or renamed).
@@ -158,11 +170,13 @@ TEST(JournalStretch, ARestoredJournalGoesOnInTheSameFileWithoutItsCutTail)
         for (int day = 0; day < 25; ++day)
             first.playDay(plannedBoxes(17, day));
         first.tick(2, !first.boxes[2]);
-    }
-    {
+        left = fileBytes(folder.file("first"));
         // A crash in the middle of the next record.
-        std::ofstream(folder.file("first"), std::ios::binary | std::ios::app) << std::string("\x15\x00\x00", 3);
+        left.replace(recordsOf(folder.file("first")).size(), cut.size(), cut);
     }
+    if (!GetParam().killed)
+        left = recordsOf(folder.file("first")) + cut;
+    writeBytes(folder.file("first"), left);
     const Restored restored = restoredFrom(folder.file("first"));
     ASSERT_TRUE(restored.lastRecordCutShort);
     EXPECT_EQ(restored.boxRecordsAtEnd, 1u);
@@ -181,6 +195,12 @@ TEST(JournalStretch, ARestoredJournalGoesOnInTheSameFileWithoutItsCutTail)
     EXPECT_FALSE(again.lastRecordCutShort);
     EXPECT_EQ(again.careerPath, folder.file("b.plovant"));
 }
+
+const LeftJournalCase kLeftJournals[] = {
+    {"closed_then_cut", false},
+    {"killed_with_its_room", true},
+};
+INSTANTIATE_TEST_SUITE_P(JournalStretch, ARestoredJournal, testing::ValuesIn(kLeftJournals), plovant::test::RowName());
 
 TEST(JournalStretch, AnUnwritableFolderFailsOnceAndPlayGoesOn)
 {
@@ -203,6 +223,7 @@ struct CutCase {
     const char* name;
     std::size_t (*kept)(std::size_t recordBytes); // of the last record, left by the crash
     bool zeroFilled;              // the rest of the record's blocks read as zeros
+    bool cutShort;                // something of the record is left to leave out
 };
 
 void PrintTo(const CutCase& row, std::ostream* out) { *out << row.name; }
@@ -219,9 +240,9 @@ TEST_P(CutShortLastRecord, IsLeftOutAndTheDayBeforeIsRestored)
     while (dateOf(game.career.athlete()) < CalendarDay{1, 7, 19})
         game.playDay(plannedBoxes(3, 0));
     const Career before = game.career;
-    const auto sizeBefore = std::filesystem::file_size(path);
+    const auto sizeBefore = recordsOf(path).size();
     ASSERT_NE(game.playDay(plannedBoxes(3, 0)).meet, nullptr);
-    const std::string whole = fileBytes(path);
+    const std::string whole = recordsOf(path);
     const std::size_t kept = row.kept(whole.size() - sizeBefore);
     ASSERT_LT(sizeBefore + kept, whole.size());
     std::string cut = whole.substr(0, sizeBefore + kept);
@@ -230,18 +251,18 @@ TEST_P(CutShortLastRecord, IsLeftOutAndTheDayBeforeIsRestored)
     writeBytes(path, cut);
     const Restored restored = restoredFrom(path);
     EXPECT_EQ(restored.saved.career, before);
-    EXPECT_TRUE(restored.lastRecordCutShort);
+    EXPECT_EQ(restored.lastRecordCutShort, row.cutShort);
 }
 
 const CutCase kCuts[] = {
-    {"one_byte_of_its_length", [](std::size_t) -> std::size_t { return 1; }, false},
-    {"its_length_whole", [](std::size_t) -> std::size_t { return 4; }, false},
-    {"its_frame_without_payload", [](std::size_t) -> std::size_t { return 8; }, false},
-    {"its_kind_and_boxes", [](std::size_t) -> std::size_t { return 11; }, false},
-    {"all_but_its_last_draw", [](std::size_t bytes) { return bytes - 8; }, false},
-    {"all_but_one_byte", [](std::size_t bytes) { return bytes - 1; }, false},
-    {"nothing_then_zeros", [](std::size_t) -> std::size_t { return 0; }, true},
-    {"half_then_zeros", [](std::size_t bytes) { return bytes / 2; }, true},
+    {"one_byte_of_its_length", [](std::size_t) -> std::size_t { return 1; }, false, true},
+    {"its_length_whole", [](std::size_t) -> std::size_t { return 4; }, false, true},
+    {"its_frame_without_payload", [](std::size_t) -> std::size_t { return 8; }, false, true},
+    {"its_kind_and_boxes", [](std::size_t) -> std::size_t { return 11; }, false, true},
+    {"all_but_its_last_draw", [](std::size_t bytes) { return bytes - 8; }, false, true},
+    {"all_but_one_byte", [](std::size_t bytes) { return bytes - 1; }, false, true},
+    {"nothing_then_zeros", [](std::size_t) -> std::size_t { return 0; }, true, false},
+    {"half_then_zeros", [](std::size_t bytes) { return bytes / 2; }, true, true},
 };
 INSTANTIATE_TEST_SUITE_P(Journal, CutShortLastRecord, testing::ValuesIn(kCuts), plovant::test::RowName());
 
@@ -261,7 +282,29 @@ TEST(JournalFileSync, SyncsAtMostOnceASecondAndThePendingRestOnTheTimer)
     EXPECT_TRUE(file->hasUnsyncedWrites());
     ASSERT_TRUE(file->syncPending(t0 + std::chrono::milliseconds(1300), error));
     EXPECT_FALSE(file->hasUnsyncedWrites());
-    EXPECT_EQ(fileBytes(folder.file("journal")), "startabc") << "every write is in the file at once";
+    const std::string bytes = fileBytes(folder.file("journal"));
+    EXPECT_EQ(bytes.substr(0, 8), "startabc") << "every write is in the file at once";
+    EXPECT_EQ(bytes.find_first_not_of('\0', 8), std::string::npos) << "past the records only room, read as zeros";
+}
+
+TEST(JournalFileCutByAnotherProgram, FailsItsAppendsInsteadOfEndingTheGame)
+{
+#ifndef __linux__
+    GTEST_SKIP() << "only a mapped journal dies of a file cut from under it";
+#endif
+    TestFolder folder;
+    const std::string path = folder.file("journal");
+    std::string error;
+    auto file = JournalFile::create(path, "start", error);
+    ASSERT_NE(file, nullptr) << error;
+    const JournalFile::Clock::time_point now = JournalFile::Clock::now();
+    ASSERT_TRUE(file->append("a", now, error)) << error;
+    std::filesystem::resize_file(path, 0);
+    EXPECT_FALSE(file->append("b", now, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(file->append("c", now, error)) << "a file cut once is not written again";
+    file.reset();
+    EXPECT_EQ(std::filesystem::file_size(path), 0u) << "closed, the file is left as the other program cut it";
 }
 
 // ---- The draws ----

@@ -4,6 +4,7 @@
 #include "headless_race.h"
 #include "journal_draws.h"
 #include "journal_file.h"
+#include "journal_format.h"
 #include "journal_keeper.h"
 #include "journal_replay.h"
 #include "random_source.h"
@@ -96,6 +97,18 @@ struct JournalledGame {
 };
 
 // The career the journal at `path` gives back, or a failure of the test.
+// The journal at `path` up to the end of its last record: without the room
+// its writer keeps past them, which reads as zeros.
+inline std::string recordsOf(const std::string& path)
+{
+    std::string error;
+    std::string bytes = readJournalFile(path, error).value_or(std::string());
+    const JournalRead read = readJournal(bytes);
+    EXPECT_TRUE(read.contents.has_value()) << error << read.refusal;
+    bytes.resize(read.contents ? read.contents->wholeBytes : 0);
+    return bytes;
+}
+
 inline Restored restoredFrom(const std::string& path)
 {
     std::string error;

@@ -112,6 +112,10 @@ QByteArray realJournal(const QString& scratch, int days = 12)
         if (file.open(QIODevice::ReadOnly))
             bytes = file.readAll();
     }
+    // Up to its last record, without the room its writer keeps past them.
+    const plovant::journal::JournalRead read =
+        plovant::journal::readJournal(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    bytes.truncate(read.contents ? static_cast<qsizetype>(read.contents->wholeBytes) : 0);
     QDir(scratch).removeRecursively();
     return bytes;
 }
