@@ -47,7 +47,7 @@ std::int32_t returnFrame(std::int32_t frame)
 
 // A rule sets the speed, drains the stamina by a share of that speed and sets
 // the frame.
-void runRule(Swimmer& s, std::int32_t speed, std::int32_t drainFactor, std::int32_t frame)
+inline void runRule(Swimmer& s, std::int32_t speed, std::int32_t drainFactor, std::int32_t frame)
 {
     s.speed = speed;
     s.stamina = wrap32(std::int64_t{s.stamina} - wrap32(std::int64_t{drainFactor} * speed) / kDrainDivisor);
@@ -67,7 +67,7 @@ void storeSwimmer(LaneTable& lanes, int lane, const Swimmer& s)
     lanes.laneFrame[lane] = s.frame;
 }
 
-void updateDrawOffset(LaneTable& lanes, int lane)
+inline void updateDrawOffset(LaneTable& lanes, int lane)
 {
     const std::int64_t p = lanes.laneProgress[lane];
     lanes.laneDrawX[lane] = wrap32(p * kPixelsPerPercent);
@@ -110,26 +110,29 @@ void trackAthleteProgress(RaceState& race)
     }
 }
 
-std::int32_t athletePlace(const RaceState& race)
+// One place better than last for every rival behind the athlete. Lane 0 is
+// never behind itself, so only the rivals are counted; a count rather than a
+// test a lane keeps the close finishes from stalling the tick on a guess.
+std::int32_t athletePlace(const LaneTable& lanes, int lastLane)
 {
-    const LaneColumn& progress = race.lanes.laneProgress;
-    std::int32_t rank = race.lastLane + 1;
-    for (int lane = 0; lane <= race.lastLane; ++lane) {
-        if (progress[lane] < progress[0])
-            rank -= 1;
-    }
+    const LaneColumn& progress = lanes.laneProgress;
+    std::int32_t behind = 0;
+    for (int lane = 1; lane <= lastLane; ++lane)
+        behind += progress[lane] < progress[0] ? 1 : 0;
+    std::int32_t rank = lastLane + 1 - behind;
     if (rank < 1)
         rank = 1;
-    if (rank > race.lastLane + 1)
-        rank = race.lastLane + 1;
+    if (rank > lastLane + 1)
+        rank = lastLane + 1;
     return rank;
 }
+
 // The phase rules as straight tests, in the order of the phase table. The
 // outbound swim, the turn and the underwater after the turn lie on p's own
 // ranges (below 46, 46 to 54, above 54) and never meet; the start dive can
 // come before the turn or the underwater after it, and the return swim after
 // the outbound swim or the turn.
-void runPhaseRules(Swimmer& s, std::int32_t p, std::int32_t d)
+inline void runPhaseRules(Swimmer& s, std::int32_t p, std::int32_t d)
 {
     const std::int64_t dive = d;
     const std::int64_t underwaterEnd = dive + kTurnEnd;
@@ -147,53 +150,85 @@ void runPhaseRules(Swimmer& s, std::int32_t p, std::int32_t d)
         runRule(s, swimSpeed(s), kSwimDrain, returnFrame(s.frame));
 }
 
-void swimLane(LaneTable& lanes, int lane)
+inline void swimLane(LaneTable& lanes, int lane)
 {
     Swimmer s = swimmerOf(lanes, lane);
     runPhaseRules(s, lanes.laneProgress[lane], lanes.laneDive[lane]);
     storeSwimmer(lanes, lane, s);
 }
 
+// The sprite shows where the previous tick left the lane.
+template <class Canvas>
+void drawSwimmer(const LaneTable& lanes, int lane, Canvas& canvas)
+{
+    if (lanes.laneProgress[lane] < kFinish)
+        canvas.drawSprite(lanes.laneFrame[lane], wrap32(std::int64_t{lanes.laneDrawX[lane]} + kSpriteStartX),
+                          lane * kLanePitch + kSpriteTopY);
+}
+
+inline void moveLane(LaneTable& lanes, int lane, std::int32_t move, std::int64_t raceLength)
+{
+    lanes.laneDistance[lane] = wrap32(std::int64_t{lanes.laneDistance[lane]} + move);
+    lanes.laneProgress[lane] = wrap32(std::int64_t{lanes.laneDistance[lane]} * 100 / raceLength);
+}
+
+// Lane 0 goes first and apart from the rivals: only its rules move the
+// athlete's stamina, so the percentage is worked out here, once, and only it
+// moves by athleteMove. A stamina stat of exactly 0 has no percentage; the
+// bar shows empty.
+template <class Canvas>
+void tickAthleteLane(RaceState& race, std::int32_t staminaStat, std::int64_t raceLength, Canvas& canvas)
+{
+    LaneTable& lanes = race.lanes;
+    drawSwimmer(lanes, 0, canvas);
+    updateDrawOffset(lanes, 0);
+    swimLane(lanes, 0);
+    race.staminaPercent = staminaStat == 0 ? 0 : percentOf(lanes.laneStamina[0], staminaStat);
+    canvas.showStamina(race.staminaPercent);
+    // Exhausted, the athlete swims at a third of its speed.
+    if (lanes.laneStamina[0] <= 0)
+        lanes.laneSpeed[0] /= 3;
+    moveLane(lanes, 0, athleteMove(race), raceLength);
+}
+
+// A rival's lane; the bar is still told the athlete's percentage after every
+// lane's rules, as the window draws it.
+template <class Canvas>
+void tickRivalLane(LaneTable& lanes, int lane, std::int64_t raceLength, std::int32_t staminaPercent, Canvas& canvas)
+{
+    drawSwimmer(lanes, lane, canvas);
+    updateDrawOffset(lanes, lane);
+    swimLane(lanes, lane);
+    canvas.showStamina(staminaPercent);
+    // An exhausted rival cuts the athlete's speed to a third of the rival's
+    // own; lane 0 has moved already, so this only touches its held speed.
+    if (lanes.laneStamina[lane] <= 0)
+        lanes.laneSpeed[0] = lanes.laneSpeed[lane] / 3;
+    moveLane(lanes, lane, lanes.laneSpeed[lane], raceLength);
+}
+
 // The race window draws through RaceCanvas; a race nobody sees passes the
-// final NullRaceCanvas, whose empty calls then compile away.
+// final NullRaceCanvas, whose empty calls then compile away. No lane's step
+// changes the race's length, its lanes in use or the bar's percentage after
+// lane 0, so they are read once and held.
 template <class Canvas>
 void tickLanes(RaceState& race, const Athlete& athlete, Canvas& canvas)
 {
     if (race.finished)
         return;
-    LaneTable& lanes = race.lanes;
+    const std::int64_t raceLength = race.raceLength;
+    const int lastLane = race.lastLane;
     canvas.copyBackground();
-    for (int lane = 0; lane <= race.lastLane; ++lane) {
-        // The sprite shows where the previous tick left the lane.
-        if (lanes.laneProgress[lane] < kFinish)
-            canvas.drawSprite(lanes.laneFrame[lane], wrap32(std::int64_t{lanes.laneDrawX[lane]} + kSpriteStartX),
-                              lane * kLanePitch + kSpriteTopY);
-        updateDrawOffset(lanes, lane);
-        swimLane(lanes, lane);
-
-        // Only lane 0's rules move the athlete's stamina, so its percentage is
-        // worked out once, after them; the bar is still told it after every
-        // lane's rules. A stamina stat of exactly 0 has no percentage; the bar
-        // shows empty.
-        if (lane == 0)
-            race.staminaPercent = athlete.stamina == 0 ? 0 : percentOf(lanes.laneStamina[0], athlete.stamina);
-        canvas.showStamina(race.staminaPercent);
-
-        // An exhausted lane, whichever it is, cuts the athlete's speed to a
-        // third of its own: for a rival this only touches the held speed.
-        if (lanes.laneStamina[lane] <= 0)
-            lanes.laneSpeed[0] = lanes.laneSpeed[lane] / 3;
-        const std::int32_t move = lane == 0 ? athleteMove(race) : lanes.laneSpeed[lane];
-
-        lanes.laneDistance[lane] = wrap32(std::int64_t{lanes.laneDistance[lane]} + move);
-        lanes.laneProgress[lane] = wrap32(std::int64_t{lanes.laneDistance[lane]} * 100 / race.raceLength);
-    }
+    tickAthleteLane(race, athlete.stamina, raceLength, canvas);
+    const std::int32_t staminaPercent = race.staminaPercent;
+    for (int lane = 1; lane <= lastLane; ++lane)
+        tickRivalLane(race.lanes, lane, raceLength, staminaPercent, canvas);
     trackAthleteProgress(race);
-    race.rank = athletePlace(race);
+    race.rank = athletePlace(race.lanes, lastLane);
     canvas.showPlace(race.rank);
     canvas.copyToFront();
     ++race.ticks;
-    if (lanes.laneProgress[0] >= kFinish) {
+    if (race.lanes.laneProgress[0] >= kFinish) {
         race.finished = true;
         canvas.presentFinish();
     }
