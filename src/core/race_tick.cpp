@@ -9,6 +9,12 @@ namespace {
 // range in a product; the game's numbers are 32-bit, so results wrap as they
 // would there instead of being undefined.
 constexpr std::int32_t wrap32(std::int64_t value) { return static_cast<std::int32_t>(value); }
+// The same wrapped sums and products worked on unsigned 32-bit words, where
+// wrapping is defined: the bits are those of the wide result cut to 32, in
+// the width the machine adds in.
+using Word = std::uint32_t;
+constexpr Word word(std::int32_t value) { return static_cast<Word>(value); }
+constexpr std::int32_t wrapped(Word value) { return static_cast<std::int32_t>(value); }
 
 constexpr std::int32_t kLastOutboundFrame = 4;
 constexpr std::int32_t kFirstReturnFrame = 5;
@@ -33,9 +39,9 @@ constexpr std::int32_t kUnderwaterDrain = 2;
 constexpr std::int32_t kSwimDrain = 1;
 constexpr std::int32_t kDrainDivisor = 500;
 
-std::int32_t underwaterSpeed(const Swimmer& s) { return wrap32(2 * std::int64_t{s.kick} + s.stamina + s.form); }
-std::int32_t swimSpeed(const Swimmer& s) { return wrap32(std::int64_t{s.kick} + s.stroke + s.form); }
-std::int32_t turnSpeed(const Swimmer& s) { return wrap32(std::int64_t{s.turn} + s.form + s.kick); }
+std::int32_t underwaterSpeed(const Swimmer& s) { return wrapped(2U * word(s.kick) + word(s.stamina) + word(s.form)); }
+std::int32_t swimSpeed(const Swimmer& s) { return wrapped(word(s.kick) + word(s.stroke) + word(s.form)); }
+std::int32_t turnSpeed(const Swimmer& s) { return wrapped(word(s.turn) + word(s.form) + word(s.kick)); }
 
 std::int32_t outboundFrame(std::int32_t frame) { return frame + 1 > kLastOutboundFrame ? 1 : frame + 1; }
 
@@ -50,7 +56,8 @@ std::int32_t returnFrame(std::int32_t frame)
 inline void runRule(Swimmer& s, std::int32_t speed, std::int32_t drainFactor, std::int32_t frame)
 {
     s.speed = speed;
-    s.stamina = wrap32(std::int64_t{s.stamina} - wrap32(std::int64_t{drainFactor} * speed) / kDrainDivisor);
+    const std::int32_t drain = wrapped(word(drainFactor) * word(speed)) / kDrainDivisor;
+    s.stamina = wrapped(word(s.stamina) - word(drain));
     s.frame = frame;
 }
 
@@ -69,13 +76,14 @@ void storeSwimmer(LaneTable& lanes, int lane, const Swimmer& s)
 
 inline void updateDrawOffset(LaneTable& lanes, int lane)
 {
-    const std::int64_t p = lanes.laneProgress[lane];
-    lanes.laneDrawX[lane] = wrap32(p * kPixelsPerPercent);
+    const std::int32_t p = lanes.laneProgress[lane];
+    std::int32_t drawX = wrapped(word(p) * word(kPixelsPerPercent));
     if (p >= kHalfway) {
         if (lanes.laneTurnX[lane] == 0)
-            lanes.laneTurnX[lane] = lanes.laneDrawX[lane];
-        lanes.laneDrawX[lane] = wrap32(lanes.laneTurnX[lane] - (p - kHalfway) * kPixelsPerPercent);
+            lanes.laneTurnX[lane] = drawX;
+        drawX = wrapped(word(lanes.laneTurnX[lane]) - (word(p) - word(kHalfway)) * word(kPixelsPerPercent));
     }
+    lanes.laneDrawX[lane] = drawX;
 }
 
 // The stamina's product is a 32-bit one (only a lane's distance is widened),
