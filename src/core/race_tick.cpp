@@ -119,8 +119,8 @@ void trackAthleteProgress(RaceState& race)
 }
 
 // One place better than last for every rival behind the athlete. Lane 0 is
-// never behind itself, so only the rivals are counted; a count rather than a
-// test a lane keeps the close finishes from stalling the tick on a guess.
+// never behind itself, so only the rivals are counted, each by adding 0 or 1
+// rather than by a branch the processor would guess wrong in a close race.
 std::int32_t athletePlace(const LaneTable& lanes, int lastLane)
 {
     const LaneColumn& progress = lanes.laneProgress;
@@ -158,6 +158,9 @@ inline void runPhaseRules(Swimmer& s, std::int32_t p, std::int32_t d)
         runRule(s, swimSpeed(s), kSwimDrain, returnFrame(s.frame));
 }
 
+// Declared inline, as the rules below it are: the athlete's lane and the
+// rivals' loop both call it, and out of line a lane's numbers would go
+// through memory instead of staying in registers.
 inline void swimLane(LaneTable& lanes, int lane)
 {
     Swimmer s = swimmerOf(lanes, lane);
