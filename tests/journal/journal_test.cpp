@@ -8,8 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <iterator>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 namespace plovant::journal::test {
 namespace {
@@ -285,6 +290,34 @@ TEST(JournalFileSync, SyncsAtMostOnceASecondAndThePendingRestOnTheTimer)
     const std::string bytes = fileBytes(folder.file("journal"));
     EXPECT_EQ(bytes.substr(0, 8), "startabc") << "every write is in the file at once";
     EXPECT_EQ(bytes.find_first_not_of('\0', 8), std::string::npos) << "past the records only room, read as zeros";
+}
+
+TEST(JournalFileThatCannotGrow, FailsItsAppendAsAFullDiskWould)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "no file size limit to stand for a full disk";
+#else
+    TestFolder folder;
+    std::string error;
+    const auto file = JournalFile::create(folder.file("journal"), "start", error);
+    ASSERT_NE(file, nullptr) << error;
+    // The system's limit on a file's size fails a write as a full disk does
+    // (EFBIG instead of ENOSPC), and would send a signal that ends the game.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string record(100, 'r');
+    bool appended = true;
+    for (int i = 0; i < 100 && appended; ++i)
+        appended = file->append(record, JournalFile::Clock::now(), error);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, signalBefore);
+    EXPECT_FALSE(appended) << "10 kB of records in a file of at most 4 kB";
+    EXPECT_FALSE(error.empty());
+#endif
 }
 
 TEST(JournalFileCutByAnotherProgram, FailsItsAppendsInsteadOfEndingTheGame)
