@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "career_session.h"
+#include "days_key.h"
 #include "game_font.h"
 #include "game_language.h"
 #include "position_bar.h"
@@ -24,7 +25,6 @@
 #include <QPalette>
 #include <QProgressBar>
 #include <QScreen>
-#include <QShortcutEvent>
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,35 +32,6 @@
 #include <limits>
 
 namespace {
-
-// Alt+A is the menu bar's mnemonic for the day's command, and the command's
-// own application-wide shortcut too, so that it works from the record
-// window. In the main window both answer the key: Qt then hands each press
-// to one of the two in turn, marked ambiguous. The menu bar's way lights the
-// item up and repaints the bar twice, and an action ignores an ambiguous
-// press. Watching both, every press of the key triggers the action itself,
-// exactly once, and the menu bar never sees it.
-class DaysKeyTriggersTheAction final : public QObject {
-public:
-    explicit DaysKeyTriggersTheAction(QAction& action) : QObject(&action), action_(action) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Shortcut)
-            return false;
-        const auto* press = static_cast<QShortcutEvent*>(event);
-        if (press->key() != action_.shortcut())
-            return false;
-        if (watched == &action_ && !press->isAmbiguous())
-            return false; // the action's own way, nothing to mend
-        action_.activate(QAction::Trigger);
-        return true;
-    }
-
-private:
-    QAction& action_;
-};
 
 constexpr int kLeft = 229;
 constexpr int kTop = 421;
@@ -639,16 +610,7 @@ void TForm1::createRunMenu()
     connectCommand(eveRun_, &TForm1::runToTheEve);
     connectCommand(stopRun_, [](TForm1* form) { form->session_.stopRun(); });
 
-    reachTheDaysCommandFromEveryWindow();
-}
-
-void TForm1::reachTheDaysCommandFromEveryWindow()
-{
-    N1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_A));
-    N1->setShortcutContext(Qt::ApplicationShortcut);
-    auto* triggers = new DaysKeyTriggersTheAction(*N1);
-    N1->installEventFilter(triggers);
-    MainMenu1->installEventFilter(triggers);
+    giveTheDaysKey(*N1, *this, *MainMenu1);
 }
 
 void TForm1::updateCommands()

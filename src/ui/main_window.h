@@ -103,7 +103,6 @@ private:
                             QKeySequence keys);
     void createFileCommands();
     void createRunMenu();
-    void reachTheDaysCommandFromEveryWindow();
     void listenToTheSession();
     // Runs `command` when the action is triggered, unless a modal window
     // holds the commands.

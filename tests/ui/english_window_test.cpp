@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -242,6 +243,7 @@ private slots:
     void raceWindowTextsFit();
     void recordWindowIsInEnglish();
     void theDateAndTheStatsReadAsEnglish();
+    void altAIsTheEnglishMnemonicAndPlaysOneDay();
     void theRecordTablesColumnsFit();
 };
 
@@ -544,6 +546,28 @@ void EnglishWindowTest::theDateAndTheStatsReadAsEnglish()
     for (const TsMessage& message : readTranslation()) {
         for (const char* word : {"Tired", "Stam."})
             QVERIFY2(!message.translation.contains(QLatin1String(word)), qPrintable(message.translation));
+    }
+}
+
+// The English menu bar's item keeps A as its mnemonic: each press of Alt+A,
+// as the desktop hands it to the window, is one day and lights nothing.
+void EnglishWindowTest::altAIsTheEnglishMnemonicAndPlaysOneDay()
+{
+    plovant::SeededRandomSource random(kSeed);
+    CareerSession session(random);
+    TForm1 form(session);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* day = form.findChild<QAction*>(QStringLiteral("N1"));
+    QCOMPARE(day->text(), QStringLiteral("&Advance day"));
+    QCOMPARE(QKeySequence::mnemonic(day->text()), day->shortcut());
+    auto* bar = form.findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+    const std::size_t before = session.career().history().days().size();
+    for (std::size_t press = 1; press <= 3; ++press) {
+        QTest::keyClick(form.windowHandle(), Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(session.career().history().days().size(), before + press);
+        QCOMPARE(bar->activeAction(), nullptr);
     }
 }
 

@@ -1,6 +1,7 @@
 // The main window as the player sees it: its controls, the athlete it draws,
 // and what each use of the menu command shows.
 
+#include "career_session.h"
 #include "game_start.h"
 #include "headless_race.h"
 #include "lane_table.h"
@@ -13,6 +14,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -20,6 +22,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -51,6 +54,10 @@ const std::vector<std::int32_t> kKnownAthlete{100, 200, 300, 400, 500, 600};
 const std::vector<std::int32_t> kStartUpRace{0, 0, 0, 0, 0, 0, 0};
 
 enum class Input { Trigger, Click, AltA };
+// Where a key press enters: straight to the main window, as QTest sends it
+// to a widget, or to its native window, as the desktop hands a press to Qt,
+// which offers it to the widget that has the keyboard.
+enum class Through { Widget, Window };
 
 struct Window {
     explicit Window(std::vector<std::int32_t> script = kKnownAthlete)
@@ -90,6 +97,13 @@ struct Window {
             QTest::keyClick(&form, Qt::Key_A, Qt::AltModifier);
             break;
         }
+    }
+    void press(Through through, Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        if (through == Through::Widget)
+            QTest::keyClick(&form, key, modifiers);
+        else
+            QTest::keyClick(form.windowHandle(), key, modifiers);
     }
     // Lets what a use posted run, as the event loop does between two clicks.
     void uses(int count)
@@ -192,6 +206,7 @@ FirstMeet raceTheFirstMeet(bool atThePlayersPace)
 } // namespace
 
 Q_DECLARE_METATYPE(Input)
+Q_DECLARE_METATYPE(Through)
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -215,7 +230,10 @@ private slots:
     void fatigueWarningAppearsAbove8000();
     void rapidUsesAdvanceExactlyThatManyDays_data();
     void rapidUsesAdvanceExactlyThatManyDays();
+    void eachAltAPressIsOneDayAndLeavesTheMenuBarUnlit_data();
     void eachAltAPressIsOneDayAndLeavesTheMenuBarUnlit();
+    void theMenuBarKeepsItsKeysAroundAltA_data();
+    void theMenuBarKeepsItsKeysAroundAltA();
     void triggersDuringAModalRaceRunNoExtraDay();
     void aMeetDayRacesInTheRaceWindowAndShowsThePlace();
     void firstMeetRacesAloneWhenUsesOutrunTheEventLoop();
@@ -600,22 +618,106 @@ protected:
     }
 };
 
+void MainWindowTest::eachAltAPressIsOneDayAndLeavesTheMenuBarUnlit_data()
+{
+    QTest::addColumn<Through>("through");
+    QTest::addColumn<QString>("keyboardAt");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("duringARun");
+    QTest::addColumn<int>("daysAPress");
+
+    const Qt::KeyboardModifiers alt = Qt::AltModifier;
+    QTest::newRow("Alt+A to the window, a box has the keyboard") << Through::Widget << "CheckBox0" << alt << false << 1;
+    QTest::newRow("Alt+A as the desktop sends it, to a box") << Through::Window << "CheckBox3" << alt << false << 1;
+    QTest::newRow("Alt+A as the desktop sends it, to a bar") << Through::Window << "ProgressBartir" << alt << false << 1;
+    QTest::newRow("Alt+A during a run plays nothing") << Through::Window << "CheckBox0" << alt << true << 0;
+    QTest::newRow("Alt+A to the window during a run") << Through::Widget << "CheckBox0" << alt << true << 0;
+    QTest::newRow("Ctrl+Alt+A plays nothing") << Through::Window << "CheckBox0" << (alt | Qt::ControlModifier) << false
+                                              << 0;
+    QTest::newRow("Ctrl+Alt+A to the window") << Through::Widget << "CheckBox0" << (alt | Qt::ControlModifier) << false
+                                              << 0;
+}
+
 void MainWindowTest::eachAltAPressIsOneDayAndLeavesTheMenuBarUnlit()
 {
+    QFETCH(Through, through);
+    QFETCH(QString, keyboardAt);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, duringARun);
+    QFETCH(int, daysAPress);
+
     Window window;
     window.showActive();
     auto* bar = window.find<QMenuBar>("MainMenu1");
+    QWidget* keyboard = window.find(keyboardAt.toLatin1().constData());
+    keyboard->setFocus();
     QCoreApplication::processEvents();
     PaintCounter counter(*bar);
+    if (duringARun)
+        window.form.session().startRun(plovant::RunLength::Week); // its first day waits for the event loop
     // The key has two owners in this window, which Qt serves in turn: enough
     // presses for each to have had several.
     for (int press = 1; press <= 6; ++press) {
-        QTest::keyClick(&window.form, Qt::Key_A, Qt::AltModifier);
+        window.press(through, Qt::Key_A, modifiers);
         QCOMPARE(bar->activeAction(), nullptr);
-        QCoreApplication::processEvents();
-        QCOMPARE(window.date(), QStringLiteral("1/1/%1").arg(press + 1));
+        QCOMPARE(QApplication::focusWidget(), keyboard);
+        QCOMPARE(window.date(), QStringLiteral("1/1/%1").arg(1 + press * daysAPress));
     }
-    QCOMPARE(counter.paints, 0);
+    window.form.session().stopRun();
+    QCoreApplication::processEvents();
+    QCOMPARE(window.date(), QStringLiteral("1/1/%1").arg(1 + 6 * daysAPress));
+    // A run greys the command out and back, which repaints the bar.
+    if (!duringARun)
+        QCOMPARE(counter.paints, 0);
+    QCOMPARE(window.box(0)->isChecked(), false);
+}
+
+void MainWindowTest::theMenuBarKeepsItsKeysAroundAltA_data()
+{
+    QTest::addColumn<Through>("through");
+
+    QTest::newRow("to the window") << Through::Widget;
+    QTest::newRow("as the desktop sends them") << Through::Window;
+}
+
+// Alt alone still takes the keyboard to the menu bar, and the menus still
+// open by their letters, before and after a day played by Alt+A.
+void MainWindowTest::theMenuBarKeepsItsKeysAroundAltA()
+{
+    QFETCH(Through, through);
+
+    Window window;
+    window.showActive();
+    auto* bar = window.find<QMenuBar>("MainMenu1");
+    auto* gameMenu = window.find<QMenu>("GameMenu");
+    auto* runMenu = window.find<QMenu>("RunMenu");
+    const auto leave = [bar](QMenu* menu) {
+        if (menu != nullptr) {
+            QTRY_VERIFY(menu->isVisible());
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QTRY_VERIFY(!menu->isVisible());
+        }
+        QVERIFY(bar->hasFocus());
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QCOMPARE(bar->activeAction(), nullptr);
+    };
+    for (int round = 1; round <= 2; ++round) {
+        window.press(through, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(window.date(), QStringLiteral("1/1/%1").arg(2 * round));
+        QCOMPARE(bar->activeAction(), nullptr);
+
+        window.press(through, Qt::Key_Alt, Qt::NoModifier);
+        QCOMPARE(bar->activeAction(), window.n1());
+        QVERIFY(bar->hasFocus());
+        // With the menu bar walked by keys, Alt+A is still the day.
+        QTest::keyClick(bar, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(window.date(), QStringLiteral("1/1/%1").arg(2 * round + 1));
+        leave(nullptr);
+        window.press(through, Qt::Key_G, Qt::AltModifier);
+        leave(gameMenu);
+        QVERIFY(window.box(0)->hasFocus());
+    }
+    QCOMPARE(window.date(), QStringLiteral("1/1/5"));
 }
 
 void MainWindowTest::triggersDuringAModalRaceRunNoExtraDay()
