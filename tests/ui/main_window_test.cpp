@@ -54,9 +54,9 @@ const std::vector<std::int32_t> kKnownAthlete{100, 200, 300, 400, 500, 600};
 const std::vector<std::int32_t> kStartUpRace{0, 0, 0, 0, 0, 0, 0};
 
 enum class Input { Trigger, Click, AltA };
-// Where a key press enters: straight to the main window, as QTest sends it
-// to a widget, or to its native window, as the desktop hands a press to Qt,
-// which offers it to the widget that has the keyboard.
+// Where a key press enters: straight to the main window's widget, as QTest
+// sends it to a widget, or to its native window, as the desktop hands a
+// press to Qt, which offers it to the widget that has the keyboard.
 enum class Through { Widget, Window };
 
 struct Window {
@@ -627,15 +627,16 @@ void MainWindowTest::eachAltAPressIsOneDayAndLeavesTheMenuBarUnlit_data()
     QTest::addColumn<int>("daysAPress");
 
     const Qt::KeyboardModifiers alt = Qt::AltModifier;
-    QTest::newRow("Alt+A to the window, a box has the keyboard") << Through::Widget << "CheckBox0" << alt << false << 1;
+    const Qt::KeyboardModifiers ctrlAlt = alt | Qt::ControlModifier;
+    QTest::newRow("Alt+A sent to the form, a box has the keyboard")
+        << Through::Widget << "CheckBox0" << alt << false << 1;
     QTest::newRow("Alt+A as the desktop sends it, to a box") << Through::Window << "CheckBox3" << alt << false << 1;
-    QTest::newRow("Alt+A as the desktop sends it, to a bar") << Through::Window << "ProgressBartir" << alt << false << 1;
+    QTest::newRow("Alt+A as the desktop sends it, to a bar")
+        << Through::Window << "ProgressBartir" << alt << false << 1;
     QTest::newRow("Alt+A during a run plays nothing") << Through::Window << "CheckBox0" << alt << true << 0;
-    QTest::newRow("Alt+A to the window during a run") << Through::Widget << "CheckBox0" << alt << true << 0;
-    QTest::newRow("Ctrl+Alt+A plays nothing") << Through::Window << "CheckBox0" << (alt | Qt::ControlModifier) << false
-                                              << 0;
-    QTest::newRow("Ctrl+Alt+A to the window") << Through::Widget << "CheckBox0" << (alt | Qt::ControlModifier) << false
-                                              << 0;
+    QTest::newRow("Alt+A sent to the form during a run") << Through::Widget << "CheckBox0" << alt << true << 0;
+    QTest::newRow("Ctrl+Alt+A plays nothing") << Through::Window << "CheckBox0" << ctrlAlt << false << 0;
+    QTest::newRow("Ctrl+Alt+A sent to the form") << Through::Widget << "CheckBox0" << ctrlAlt << false << 0;
 }
 
 void MainWindowTest::eachAltAPressIsOneDayAndLeavesTheMenuBarUnlit()
@@ -655,8 +656,8 @@ void MainWindowTest::eachAltAPressIsOneDayAndLeavesTheMenuBarUnlit()
     PaintCounter counter(*bar);
     if (duringARun)
         window.form.session().startRun(plovant::RunLength::Week); // its first day waits for the event loop
-    // The key has two owners in this window, which Qt serves in turn: enough
-    // presses for each to have had several.
+    // Where Qt looks the key up it serves its two owners in this window in
+    // turn: enough presses for each to have had several.
     for (int press = 1; press <= 6; ++press) {
         window.press(through, Qt::Key_A, modifiers);
         QCOMPARE(bar->activeAction(), nullptr);
@@ -676,7 +677,7 @@ void MainWindowTest::theMenuBarKeepsItsKeysAroundAltA_data()
 {
     QTest::addColumn<Through>("through");
 
-    QTest::newRow("to the window") << Through::Widget;
+    QTest::newRow("sent to the form") << Through::Widget;
     QTest::newRow("as the desktop sends them") << Through::Window;
 }
 
@@ -715,6 +716,8 @@ void MainWindowTest::theMenuBarKeepsItsKeysAroundAltA()
         leave(nullptr);
         window.press(through, Qt::Key_G, Qt::AltModifier);
         leave(gameMenu);
+        window.press(through, Qt::Key_M, Qt::AltModifier);
+        leave(runMenu);
         QVERIFY(window.box(0)->hasFocus());
     }
     QCOMPARE(window.date(), QStringLiteral("1/1/5"));
