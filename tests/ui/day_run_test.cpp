@@ -408,18 +408,22 @@ void DayRunTest::theDaysCommandAndTheRunsWorkFromTheRecordWindow()
     for (int press = 0; press < 3; ++press)
         QTest::keyClick(record, Qt::Key_A, Qt::AltModifier);
     QCOMPARE(game.shownDate(), QStringLiteral("1/1/8"));
+    // As the desktop hands the presses to the record window.
+    for (int press = 0; press < 2; ++press)
+        QTest::keyClick(record->windowHandle(), Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(game.shownDate(), QStringLiteral("1/1/10"));
 
     QTest::keyClick(record, Qt::Key_F7);
     QVERIFY(game.form().session().runGoesOn());
     QVERIFY(game.waitForTheRunsEnd());
-    QCOMPARE(game.shownDate(), QStringLiteral("1/1/15"));
+    QCOMPARE(game.shownDate(), QStringLiteral("1/1/17"));
     QCOMPARE(record->findChild<QWidget*>(QStringLiteral("chart")) != nullptr, true);
 
     // Esc stops a run from there too, and closes the window only when none goes on.
     afterDay(game, 2, [&] { QTest::keyClick(record, Qt::Key_Escape); });
     QTest::keyClick(record, Qt::Key_F8);
     QVERIFY(game.waitForTheRunsEnd());
-    QCOMPARE(game.shownDate(), QStringLiteral("1/1/17"));
+    QCOMPARE(game.shownDate(), QStringLiteral("1/1/19"));
     QVERIFY(record->isVisible());
     QTest::keyClick(record, Qt::Key_Escape);
     QVERIFY(!record->isVisible());
