@@ -52,6 +52,8 @@ void CareerRecovery::listenTo(CareerSession& session)
 {
     // The file's name matters only to a stretch's first day, which writes it.
     connect(&session, &CareerSession::aboutToPlayDay, this, [this] {
+        if (!keeper_.keeping())
+            folder_.claimOwnJournal();
         keeper_.beforeDay(session_.career(), session_.boxes(),
                           keeper_.keeping() ? std::string() : fileName(session_.filePath()));
     });
@@ -108,6 +110,7 @@ bool CareerRecovery::offerLeftCareer()
     session_.adoptRestoredCareer(restored.saved.career, restored.saved.checkBoxes, QFile::decodeName(restored.careerPath.c_str()));
     // The journal that gave it back goes on as this game's own, unless it
     // cannot be moved: then a new one starts from the career as restored.
+    folder_.claimOwnJournal();
     afterWrite(keeper_.continueJournal(fileName(left->path), restored));
     // Only once the career is in this game's own journal does the old one go.
     if (keeper_.keeping())

@@ -34,6 +34,12 @@ RecoveryFolder::RecoveryFolder(const QString& folder) : folder_(folder)
     }
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     ownJournal_ = QDir(folder_).filePath(id + QLatin1String(kJournalSuffix));
+}
+
+void RecoveryFolder::claimOwnJournal()
+{
+    if (ownLock_ != nullptr || !usable())
+        return;
     ownLock_ = lockFor(lockPathOf(ownJournal_));
     if (ownLock_ == nullptr)
         problem_ = QStringLiteral("cannot write in the folder %1").arg(QDir::toNativeSeparators(folder_));

@@ -21,17 +21,23 @@ public:
         std::unique_ptr<LeftJournalLock> lock;
     };
 
-    // Creates the folder if need be and locks this game's own journal.
+    // Creates the folder if need be; this game's own journal is locked only
+    // once it is to be written (claimOwnJournal).
     explicit RecoveryFolder(const QString& folder);
     RecoveryFolder(const RecoveryFolder&) = delete;
     RecoveryFolder& operator=(const RecoveryFolder&) = delete;
     ~RecoveryFolder();
 
-    // The folder could be made and locked in; otherwise why not.
+    // The folder could be made and, once claimed, locked in; otherwise why not.
     bool usable() const { return problem_.isEmpty(); }
     const QString& problem() const { return problem_; }
     // Where this game keeps its journal.
     const QString& ownJournalPath() const { return ownJournal_; }
+    // Locks this game's own journal, before anything is written there, for
+    // as long as the game runs. A lock is a file synced to the disk (about a
+    // millisecond and a half here), which a start that plays no day need
+    // not wait for; a journal's first write is its snapshot anyway.
+    void claimOwnJournal();
 
     // The newest journal of a game that has ended, if any; the locks of
     // ended games that left none are cleared on the way.

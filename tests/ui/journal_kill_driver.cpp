@@ -105,13 +105,17 @@ int play(GameStart& game, const QStringList& steps)
     return QApplication::exec();
 }
 
-int restore(GameStart& game)
+// `steps`: played after the restore, the game then running on as a
+// player's does; without them it quits at once.
+int restore(GameStart& game, const QStringList& steps)
 {
     game.recovery()->setRestoreQuestion([](QWidget*) { return CareerRecovery::Answer::Restore; });
     game.recovery()->setWarning([](QWidget*, const QString& text, const QString& reason) {
         say(QStringLiteral("warning ") + text + QStringLiteral(" / ") + reason);
     });
     say(game.offerLeftCareer() ? QStringLiteral("restored ") + digestOf(game) : QStringLiteral("none"));
+    if (!steps.isEmpty())
+        return play(game, steps.mid(1));
     // Then quits as after the question, so that the next restore sees only
     // what other games left.
     game.recovery()->careerSafe();
@@ -126,7 +130,7 @@ int main(int argc, char* argv[])
     setUpApplication();
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 3) {
-        std::fputs("usage: journal_kill_driver FOLDER play STEP... | FOLDER restore\n", stderr);
+        std::fputs("usage: journal_kill_driver FOLDER play STEP... | FOLDER restore [then STEP...]\n", stderr);
         return 2;
     }
     plovant::ClockRandomSource random;
@@ -134,6 +138,6 @@ int main(int argc, char* argv[])
     GameStart game(random, 1, arguments[1]);
     game.mainWindow().show();
     if (arguments[2] == QLatin1String("restore"))
-        return restore(game);
+        return restore(game, arguments.mid(3));
     return play(game, arguments.mid(3));
 }

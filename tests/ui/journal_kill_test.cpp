@@ -104,6 +104,7 @@ private slots:
     void theRestartOffersTheLastDayShown_data();
     void theRestartOffersTheLastDayShown();
     void twoGamesAtOnceKeepTheirOwnJournals();
+    void aRestoredCareerIsNotOfferedBesideItsGame();
 };
 
 void JournalKillTest::theRestartOffersTheLastDayShown_data()
@@ -187,6 +188,29 @@ void JournalKillTest::twoGamesAtOnceKeepTheirOwnJournals()
     Driver afterFirst(folder, {QStringLiteral("restore")});
     QVERIFY(afterFirst.finish());
     QCOMPARE(afterFirst.lines(), QStringList{expectedOffer(first.lines())});
+}
+
+void JournalKillTest::aRestoredCareerIsNotOfferedBesideItsGame()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    Driver killed(folder, {QStringLiteral("play"), QStringLiteral("week")});
+    QVERIFY(killed.waitFor(QStringLiteral("done"), 1));
+    killed.killNow();
+    // Restored and not played on yet: its journal is already this game's.
+    Driver restored(folder, {QStringLiteral("restore"), QStringLiteral("then")});
+    QVERIFY(restored.waitFor(QStringLiteral("done"), 1));
+    QCOMPARE(restored.lines().constFirst(), expectedOffer(killed.lines()));
+    {
+        Driver beside(folder, {QStringLiteral("restore")});
+        QVERIFY(beside.finish());
+        QCOMPARE(beside.lines(), QStringList{QStringLiteral("none")});
+    }
+    restored.killNow();
+    Driver afterIt(folder, {QStringLiteral("restore")});
+    QVERIFY(afterIt.finish());
+    QCOMPARE(afterIt.lines(), QStringList{expectedOffer(killed.lines())});
 }
 
 QTEST_MAIN(JournalKillTest)
