@@ -315,14 +315,18 @@ std::vector<PlacedMeetLabel> meetLabels(const std::vector<HistoryMeet>& meets, c
 // One meet: its label, a dotted line down to the plot's foot (from a label
 // moved off the line, a short slanted stroke to the plot's top first) and
 // its place on the speed line, where the race was swum. Returns what it
-// covers.
-QRectF drawMeet(QPainter& p, const CareerHistory& history, const HistoryMeet& held, const PlacedMeetLabel& label,
+// covers: the label, the slanted stroke's own span above the plot and the
+// strip of its line, so that a day's lines far from the meet's line never
+// lay its layer over themselves.
+QRegion drawMeet(QPainter& p, const CareerHistory& history, const HistoryMeet& held, const PlacedMeetLabel& label,
                 const Frame& f)
 {
     const std::int32_t dayNumber = held.dayNumber;
     const double x = f.toX(dayNumber);
     const QRectF& box = label.box;
 
+    const auto covered = [](const QRectF& rect) { return rect.adjusted(-2, -2, 2, 2).toAlignedRect(); };
+    QRegion cover = covered(box);
     p.setPen(QPen(Qt::gray, 1, Qt::DotLine));
     if (x > box.left() && x < box.right()) {
         p.drawLine(QPointF(x, box.bottom()), QPointF(x, f.plot.bottom()));
@@ -330,6 +334,7 @@ QRectF drawMeet(QPainter& p, const CareerHistory& history, const HistoryMeet& he
         const double from = std::clamp(x, box.left() + 3, box.right() - 3);
         p.drawLine(QPointF(from, box.bottom()), QPointF(x, f.plot.top()));
         p.drawLine(QPointF(x, f.plot.top()), QPointF(x, f.plot.bottom()));
+        cover += covered(QRectF(QPointF(std::min(from, x), box.bottom()), QPointF(std::max(from, x), f.plot.top())));
     }
     p.setPen(QPen(Qt::darkGray, 1));
     p.setBrush(held.place == 1 ? kWinGold : QColor(Qt::white));
@@ -346,7 +351,8 @@ QRectF drawMeet(QPainter& p, const CareerHistory& history, const HistoryMeet& he
         p.drawEllipse(QPointF(x, f.toY(f.stats, point->speed)), 5, 5);
         p.setBrush(Qt::NoBrush);
     }
-    return box.united(QRectF(x - 8, box.top(), 16, f.plot.bottom() - box.top() + 8)).adjusted(-2, -2, 2, 2);
+    // The line down and the mark on it, wherever the speed stands.
+    return cover + covered(QRectF(x - 8, box.top(), 16, f.plot.bottom() - box.top() + 8));
 }
 
 // Every meet with its label; returns what they cover.
@@ -355,7 +361,7 @@ QRegion drawMeets(QPainter& p, const CareerHistory& history, const std::vector<P
     p.setFont(chartFont(kLabelTextPixels));
     QRegion covered;
     for (std::size_t i = 0; i < labels.size(); ++i)
-        covered += drawMeet(p, history, history.meets()[i], labels[i], f).toAlignedRect();
+        covered += drawMeet(p, history, history.meets()[i], labels[i], f);
     return covered;
 }
 
