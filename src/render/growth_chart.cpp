@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -643,6 +644,11 @@ struct GrowthChartPicture::Layout {
     // What lies under the meets: the ground, the axes and the lines, each
     // day's piece of line added as it comes.
     QImage base;
+    // The painter of the lines' pieces, kept open on the base from one day
+    // to the next, clipped to the plot: setting one up and ending it cost
+    // more than the day's four pieces. Ended before the base is replaced
+    // (declared after it, it also ends first).
+    std::optional<QPainter> lines;
     // The meets alone on a clear ground, laid over the base, so that a line
     // drawn later never covers a meet's mark.
     QImage meets;
@@ -778,6 +784,7 @@ void GrowthChartPicture::startAfresh(const QSize& size, qreal ratio)
     const Frame& now = l.frame;
     size_ = size;
     ratio_ = ratio;
+    l.lines.reset();
     l.base = canvasImage(size, ratio);
     QPainter p(&l.base);
     p.setRenderHint(QPainter::Antialiasing);
@@ -799,10 +806,13 @@ QRegion GrowthChartPicture::addDays(const std::vector<HistoryDay>& days, std::si
     const Frame& now = layout_->frame;
     if (days.size() <= from)
         return {};
-    QPainter p(&layout_->base);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setClipRect(now.plot);
-    drawLinePieces(p, days, from, days.size(), now);
+    std::optional<QPainter>& p = layout_->lines;
+    if (!p) {
+        p.emplace(&layout_->base);
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setClipRect(now.plot);
+    }
+    drawLinePieces(*p, days, from, days.size(), now);
     return linePiecesCover(days, from, days.size(), now);
 }
 
