@@ -704,30 +704,48 @@ QImage canvasImage(const QSize& size, qreal ratio, QImage::Format format = QImag
     return image;
 }
 
-// What each of the four lines' pieces over days [from, to) covers, from the
-// day before: their span of days and of that line's values, with room for
-// the pen's width and its smoothed edge, within the plot. A line apart from
-// the others: the rows between two lines keep their pixels.
+// Lines' pieces nearer each other than this (logical pixels) are covered
+// as one stretch: a rectangle more costs its copy, its paint and its flush
+// more than the rows between two lines cost to copy again.
+constexpr double kJoinedPiecesGap = 48;
+
+// What the four lines' pieces over days [from, to) cover, from the day
+// before: their span of days and of each line's values, with room for the
+// pen's width and its smoothed edge, within the plot. Lines far apart are
+// covered apart: the rows between them keep their pixels.
 QRegion linePiecesCover(const std::vector<HistoryDay>& days, std::size_t from, std::size_t to, const Frame& f)
 {
     constexpr double kPenReach = 3;
     const std::size_t first = from > 0 ? from - 1 : 0;
+    std::array<std::pair<double, double>, kSeriesLines.size()> spans; // top and bottom of each line's piece
+    for (std::size_t line = 0; line < kSeriesLines.size(); ++line) {
+        const SeriesLine& s = kSeriesLines[line];
+        const Axis& axis = s.rightAxis ? f.tired : f.stats;
+        spans[line] = {f.plot.bottom(), f.plot.top()};
+        for (std::size_t i = first; i < to; ++i) {
+            const double y = f.toY(axis, days[i].*s.field);
+            spans[line] = {std::min(spans[line].first, y), std::max(spans[line].second, y)};
+        }
+    }
+    std::sort(spans.begin(), spans.end());
     const double left = f.toX(days[first].dayNumber) - kPenReach;
     const double right = f.toX(days[to - 1].dayNumber) + kPenReach;
     const QRectF within = f.plot.adjusted(-kPenReach, -kPenReach, kPenReach, kPenReach);
     QRegion cover;
-    for (const SeriesLine& s : kSeriesLines) {
-        const Axis& axis = s.rightAxis ? f.tired : f.stats;
-        double top = f.plot.bottom();
-        double bottom = f.plot.top();
-        for (std::size_t i = first; i < to; ++i) {
-            const double y = f.toY(axis, days[i].*s.field);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-        const QRectF piece(QPointF(left, top - kPenReach), QPointF(right, bottom + kPenReach));
+    const auto add = [&](std::pair<double, double> span) {
+        const QRectF piece(QPointF(left, span.first - kPenReach), QPointF(right, span.second + kPenReach));
         cover += piece.intersected(within).toAlignedRect();
+    };
+    std::pair<double, double> joined = spans.front();
+    for (std::size_t line = 1; line < spans.size(); ++line) {
+        if (spans[line].first - joined.second > kJoinedPiecesGap) {
+            add(joined);
+            joined = spans[line];
+        } else {
+            joined.second = std::max(joined.second, spans[line].second);
+        }
     }
+    add(joined);
     return cover;
 }
 
