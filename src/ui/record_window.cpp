@@ -13,6 +13,8 @@
 #include "record_facts.h"
 #include "shown_messages.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -43,10 +45,13 @@ QString dateText(std::int32_t dayNumber)
     return RecordWindow::tr("%1年%2月%3日").arg(date.year).arg(date.month).arg(date.day);
 }
 
+QAccessibleInterface* accessibleChart(const QString& className, QObject* object);
+
 // The chart laid out for the widget's own size, so that its text keeps the
 // size it has in the saved picture at any size the window takes; kept as a
 // picture that each day only adds to.
 class GrowthChartView final : public QWidget {
+    Q_OBJECT
 public:
     GrowthChartView(const plovant::CareerHistory& history, QWidget* parent) : QWidget(parent), history_(history)
     {
@@ -55,7 +60,8 @@ public:
         setMinimumSize(plovant::growthChartLeastSize());
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         setAccessibleName(RecordWindow::tr("成長グラフ"));
-        describe();
+        QAccessible::installFactory(accessibleChart);
+        describeIfListened();
     }
 
     QSize sizeHint() const override { return plovant::kGrowthChartSize / 2; }
@@ -63,12 +69,36 @@ public:
 
     void historyChanged()
     {
-        describe();
+        described_ = false;
+        describeIfListened();
         if (!isVisible())
             return;
         const QRegion changed = picture_.update(history_, title(), size(), devicePixelRatioF());
         if (!changed.isEmpty())
             update(changed);
+    }
+
+    // What the day cursor's day says, spoken in place of the latest values
+    // while the cursor stands on it; empty when the cursor is taken away.
+    void speakCursorDay(const QString& spoken)
+    {
+        if (spoken == cursorSpoken_)
+            return;
+        cursorSpoken_ = spoken;
+        described_ = false;
+        describeIfListened();
+    }
+
+    // Brings the description up to the history and the cursor, if a day or
+    // the cursor has changed it since it was last made.
+    void describe()
+    {
+        if (described_)
+            return;
+        described_ = true;
+        const QString& text = cursorSpoken_.isEmpty() ? latestText() : cursorSpoken_;
+        if (text != accessibleDescription())
+            setAccessibleDescription(text);
     }
 
 protected:
@@ -104,17 +134,26 @@ private:
         return title_;
     }
 
+private:
+    // With a screen reader listening the description follows each day, so
+    // that it hears of the change; with none, it is made when it is read.
+    void describeIfListened()
+    {
+        if (QAccessible::isActive())
+            describe();
+    }
+
     // What the chart shows, for a screen reader: the latest values, the
     // warning level and the meets so far (the table lists them too).
-    // Runs every day: the texts are looked up once and the numbers put in
-    // one pass, and a day that changes nothing shown leaves it alone.
-    void describe()
+    // The texts are looked up once and the numbers put in one pass, and a
+    // day that changes nothing shown leaves it as it was.
+    const QString& latestText()
     {
         const std::vector<plovant::HistoryDay>& days = history_.days();
         const std::optional<plovant::HistoryDay> last = days.empty() ? std::nullopt : std::optional(days.back());
         const bool sameMeets = meetsDescribed_ == history_.meets().size() && !meetsText_.isEmpty();
-        if (sameMeets && last == dayDescribed_)
-            return;
+        if (sameMeets && last == dayDescribed_ && !latestText_.isEmpty())
+            return latestText_;
         dayDescribed_ = last;
         QString text;
         if (last) {
@@ -126,8 +165,8 @@ private:
         }
         text += warningText_;
         text += meetsText();
-        if (text != accessibleDescription())
-            setAccessibleDescription(text);
+        latestText_ = std::move(text);
+        return latestText_;
     }
 
     // The meets' part, made again only when a meet is added or the career
@@ -160,10 +199,36 @@ private:
     QString title_;
     const QString statsFormat_ = RecordWindow::tr("%1時点 スピード %2、スタミナ %3、技術 %4、疲労 %5。");
     const QString warningText_ = RecordWindow::tr("疲労警告 %1。").arg(plovant::kFatigueWarningLevel);
+    bool described_ = false;
+    QString cursorSpoken_;
     std::optional<plovant::HistoryDay> dayDescribed_;
+    QString latestText_;
     QString meetsText_;
     std::size_t meetsDescribed_ = 0;
 };
+
+// The chart as a screen reader reads it: its description brought up to
+// date when it is read.
+class AccessibleChart final : public QAccessibleWidget {
+public:
+    explicit AccessibleChart(GrowthChartView* chart) : QAccessibleWidget(chart), chart_(chart) {}
+
+    QString text(QAccessible::Text asked) const override
+    {
+        if (asked == QAccessible::Description)
+            chart_->describe();
+        return QAccessibleWidget::text(asked);
+    }
+
+private:
+    GrowthChartView* chart_;
+};
+
+QAccessibleInterface* accessibleChart(const QString&, QObject* object)
+{
+    auto* chart = qobject_cast<GrowthChartView*>(object);
+    return chart != nullptr ? new AccessibleChart(chart) : nullptr;
+}
 
 // The meets, wished as wide as their widest row even while there are none.
 class MeetTable final : public QTableWidget {
@@ -317,14 +382,7 @@ void RecordWindow::showDay(std::size_t index)
         else
             meets_->clearSelection();
     }
-    cursorDescription_ = RecordFacts::daySpoken(day);
-    describeCursorDay();
-}
-
-void RecordWindow::describeCursorDay()
-{
-    if (!cursorDescription_.isEmpty() && chart_->accessibleDescription() != cursorDescription_)
-        chart_->setAccessibleDescription(cursorDescription_);
+    static_cast<GrowthChartView*>(chart_)->speakCursorDay(RecordFacts::daySpoken(day));
 }
 
 void RecordWindow::meetRowChosen()
@@ -360,7 +418,6 @@ void RecordWindow::historyChanged()
         forgetCursor();
         return;
     }
-    describeCursorDay();
     enableReplay();
 }
 
@@ -368,7 +425,7 @@ void RecordWindow::forgetCursor()
 {
     cursor_->clear();
     chosenMeet_.reset();
-    cursorDescription_.clear();
+    static_cast<GrowthChartView*>(chart_)->speakCursorDay({});
     // Cleared only when it shows a day: clearing empty facts lays out and
     // repaints the placeholder again, each day the cursor is not placed.
     if (!facts_->document()->isEmpty())
@@ -452,3 +509,5 @@ bool RecordWindow::saveChartAs(const QString& path)
     box->open();
     return false;
 }
+
+#include "record_window.moc"

@@ -65,7 +65,6 @@ private:
     void buildFactsAndReplay();
     void showDay(std::size_t index);
     void meetRowChosen();
-    void describeCursorDay();
     void forgetCursor();
     bool canReplay() const;
     void enableReplay();
@@ -78,7 +77,6 @@ private:
     QTextBrowser* facts_ = nullptr;
     QPushButton* replay_ = nullptr;
     std::optional<std::size_t> chosenMeet_;
-    QString cursorDescription_;
     // Where the save dialog opens: the folder last saved to in this run.
     QString lastFolder_;
 };

@@ -21,6 +21,7 @@
 #include "shared_race.h"
 #include "training_plan.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -107,6 +108,14 @@ QStringList tableRow(QTableWidget* table, int row)
     for (int column = 0; column < table->columnCount(); ++column)
         cells << table->item(row, column)->text();
     return cells;
+}
+
+// The chart's description as a screen reader reads it: through the
+// chart's accessible interface, which brings it up to date when asked.
+QString spokenDescription(QWidget* chart)
+{
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(chart);
+    return read != nullptr ? read->text(QAccessible::Description) : QString();
 }
 
 QByteArray fileBytes(const QString& path)
@@ -701,12 +710,12 @@ void RecordWindowTest::chartDescribesTheLatestStatsTheWarningAndTheMeets()
     RecordWindow* record = game.openRecord();
     QWidget* chart = record->findChild<QWidget*>(QStringLiteral("chart"));
     QCOMPARE(chart->accessibleName(), QStringLiteral("成長グラフ"));
-    QVERIFY2(chart->accessibleDescription().endsWith(QStringLiteral("疲労警告 8000。大会はまだありません。")),
-             qPrintable(chart->accessibleDescription()));
+    QVERIFY2(spokenDescription(chart).endsWith(QStringLiteral("疲労警告 8000。大会はまだありません。")),
+             qPrintable(spokenDescription(chart)));
 
     game.uses(kUsesBeforeTheFirstMeet + 1 + 360);
     const plovant::HistoryDay& last = game.form().session().career().history().days().back();
-    QCOMPARE(chart->accessibleDescription(),
+    QCOMPARE(spokenDescription(chart),
              QStringLiteral("%1時点 スピード %2、スタミナ %3、技術 %4、疲労 %5。疲労警告 8000。"
                             "大会 2回: 1年 ぺけらの水泳大会 1位、2年 ぺけらの水泳大会 3位。")
                  .arg(QStringLiteral("2年7月22日"))
@@ -775,14 +784,14 @@ void RecordWindowTest::theCursorWalksTheChartFromTheKeyboard()
     QCOMPARE(record->cursorDay(), std::optional<std::size_t>(static_cast<std::size_t>(day)));
     const plovant::CalendarDay date = plovant::calendarDayOf(game.form().session().career().history().days()[static_cast<std::size_t>(day)].dayNumber);
     const QString dateText = QStringLiteral("%1年%2月%3日").arg(date.year).arg(date.month).arg(date.day);
-    QVERIFY2(chart->accessibleDescription().startsWith(dateText), qPrintable(chart->accessibleDescription()));
+    QVERIFY2(spokenDescription(chart).startsWith(dateText), qPrintable(spokenDescription(chart)));
     const QString facts = record->findChild<QTextBrowser*>(QStringLiteral("recordFacts"))->toPlainText();
     QVERIFY2(facts.startsWith(dateText), qPrintable(facts));
     QVERIFY(record->findChild<QWidget*>(QStringLiteral("chartCursor"))->isVisible());
     // A day played later leaves the cursor and its description where they are.
     game.uses(1);
     QCOMPARE(record->cursorDay(), std::optional<std::size_t>(static_cast<std::size_t>(day)));
-    QVERIFY(chart->accessibleDescription().startsWith(dateText));
+    QVERIFY(spokenDescription(chart).startsWith(dateText));
 }
 
 void RecordWindowTest::thePointerPutsTheCursorOnTheDayOrTheMeetUnderIt()
@@ -885,7 +894,7 @@ void RecordWindowTest::anotherCareerTakesTheCursorOff()
     QTRY_VERIFY(game.form().session().career().history().days().size() == 1);
     QVERIFY(!record->cursorDay().has_value());
     QVERIFY(record->findChild<QTextBrowser*>(QStringLiteral("recordFacts"))->toPlainText().isEmpty());
-    QVERIFY(!chart->accessibleDescription().startsWith(QStringLiteral("1年2月")));
+    QVERIFY(!spokenDescription(chart).startsWith(QStringLiteral("1年2月")));
 }
 
 // The same career's file as the first version wrote it: no start, no boxes,
