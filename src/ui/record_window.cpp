@@ -42,7 +42,9 @@ namespace {
 QString dateText(std::int32_t dayNumber)
 {
     const plovant::CalendarDay date = plovant::calendarDayOf(dayNumber);
-    return RecordWindow::tr("%1年%2月%3日").arg(date.year).arg(date.month).arg(date.day);
+    // The three numbers put in one pass: the title makes a date every day.
+    return RecordWindow::tr("%1年%2月%3日")
+        .arg(QString::number(date.year), QString::number(date.month), QString::number(date.day));
 }
 
 QAccessibleInterface* accessibleChart(const QString& className, QObject* object);
