@@ -541,10 +541,13 @@ private:
     // A career's dates come to about a hundred stretches of some five
     // kilobytes each: the days' numbers after each month's, once a year.
     static constexpr qsizetype kKeptStretches = 256;
+    static constexpr qsizetype kStretchKeyBytes = 256;
 
     QByteArray stretchKey(const QRectF& within, qreal ratio) const
     {
+        // Room for a date's few pieces at once: it is made every day.
         QByteArray key;
+        key.reserve(kStretchKeyBytes);
         const auto add = [&key](double value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
         add(ratio);
         add(within.x());
