@@ -675,23 +675,71 @@ QSize growthChartLeastSize()
 
 namespace {
 
+// A line's piece of day i, from the day before.
+QLineF linePiece(const std::vector<HistoryDay>& days, std::size_t i, const SeriesLine& line, const Frame& f)
+{
+    const Axis& axis = line.rightAxis ? f.tired : f.stats;
+    return {QPointF(f.toX(days[i - 1].dayNumber), f.toY(axis, days[i - 1].*line.field)),
+            QPointF(f.toX(days[i].dayNumber), f.toY(axis, days[i].*line.field))};
+}
+
+// Whether the four lines' pieces over days [from, to) lie apart: each
+// line's rows over those days, widened by far more than a pen of width 2
+// and its smoothed edge reach at any scale, meet no other line's.
+bool linesLieApart(const std::vector<HistoryDay>& days, std::size_t from, std::size_t to, const Frame& f)
+{
+    constexpr double kReach = 4;
+    std::array<std::pair<double, double>, kSeriesLines.size()> rows;
+    for (std::size_t line = 0; line < kSeriesLines.size(); ++line) {
+        const SeriesLine& s = kSeriesLines[line];
+        const Axis& axis = s.rightAxis ? f.tired : f.stats;
+        rows[line] = {f.toY(axis, days[from - 1].*s.field), f.toY(axis, days[from - 1].*s.field)};
+        for (std::size_t i = from; i < to; ++i) {
+            const double y = f.toY(axis, days[i].*s.field);
+            rows[line] = {std::min(rows[line].first, y), std::max(rows[line].second, y)};
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    for (std::size_t line = 1; line < rows.size(); ++line) {
+        if (rows[line].first - kReach <= rows[line - 1].second + kReach)
+            return false;
+    }
+    return true;
+}
+
+// Days at most this many to a stretch that draws its pieces line by line.
+constexpr std::size_t kStretchDays = 32;
+
 // Each day's piece of the four lines, from the day before, for days [from,
-// to): drawn a day at a time whether the picture is new or growing, so
-// that a picture grown day by day is, pixel for pixel, the one drawn afresh.
+// to). Every piece is blended alone (a pen of width 2 strokes each line of
+// a call on its own), in the same order whether the picture is new or
+// growing, so that a picture grown day by day is, pixel for pixel, the one
+// drawn afresh. A stretch of days where the lines lie apart is drawn a
+// line at a time, one call and one pen each: pieces of lines that share no
+// pixel may be blended in either order. Elsewhere a day at a time.
 void drawLinePieces(QPainter& p, const std::vector<HistoryDay>& days, std::size_t from, std::size_t to, const Frame& f)
 {
-    const std::array<SeriesLine, 4>& series = kSeriesLines;
-    std::array<QPen, 4> pens;
-    for (std::size_t s = 0; s < series.size(); ++s)
-        pens[s] = QPen(*series[s].color, 2);
-    for (std::size_t i = std::max<std::size_t>(from, 1); i < to; ++i) {
-        const HistoryDay& before = days[i - 1];
-        const HistoryDay& day = days[i];
-        for (std::size_t s = 0; s < series.size(); ++s) {
-            const Axis& axis = series[s].rightAxis ? f.tired : f.stats;
-            p.setPen(pens[s]);
-            p.drawLine(QPointF(f.toX(before.dayNumber), f.toY(axis, before.*series[s].field)),
-                       QPointF(f.toX(day.dayNumber), f.toY(axis, day.*series[s].field)));
+    std::array<QPen, kSeriesLines.size()> pens;
+    for (std::size_t s = 0; s < kSeriesLines.size(); ++s)
+        pens[s] = QPen(*kSeriesLines[s].color, 2);
+    std::vector<QLineF> pieces;
+    for (std::size_t start = std::max<std::size_t>(from, 1); start < to; start += kStretchDays) {
+        const std::size_t end = std::min(start + kStretchDays, to);
+        if (end - start > 1 && linesLieApart(days, start, end, f)) {
+            for (std::size_t s = 0; s < kSeriesLines.size(); ++s) {
+                pieces.clear();
+                for (std::size_t i = start; i < end; ++i)
+                    pieces.push_back(linePiece(days, i, kSeriesLines[s], f));
+                p.setPen(pens[s]);
+                p.drawLines(pieces.data(), static_cast<int>(pieces.size()));
+            }
+            continue;
+        }
+        for (std::size_t i = start; i < end; ++i) {
+            for (std::size_t s = 0; s < kSeriesLines.size(); ++s) {
+                p.setPen(pens[s]);
+                p.drawLine(linePiece(days, i, kSeriesLines[s], f));
+            }
         }
     }
 }
