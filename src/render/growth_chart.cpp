@@ -683,40 +683,53 @@ QLineF linePiece(const std::vector<HistoryDay>& days, std::size_t i, const Serie
             QPointF(f.toX(days[i].dayNumber), f.toY(axis, days[i].*line.field))};
 }
 
-// Whether the four lines' pieces over days [from, to) lie apart: each
-// line's rows over those days, widened by far more than a pen of width 2
-// and its smoothed edge reach at any scale, meet no other line's.
-bool linesLieApart(const std::vector<HistoryDay>& days, std::size_t from, std::size_t to, const Frame& f)
+// The four lines over days [from, to) in groups that share no pixel with
+// one another: each line's rows over those days, widened by far more than
+// a pen of width 2 and its smoothed edge reach at any scale, meet only
+// those of the lines of its own group. Each line's group is the first
+// line in it.
+std::array<std::size_t, kSeriesLines.size()> lineGroups(const std::vector<HistoryDay>& days, std::size_t from,
+                                                        std::size_t to, const Frame& f)
 {
     constexpr double kReach = 4;
     std::array<std::pair<double, double>, kSeriesLines.size()> rows;
+    std::array<std::size_t, kSeriesLines.size()> group;
     for (std::size_t line = 0; line < kSeriesLines.size(); ++line) {
         const SeriesLine& s = kSeriesLines[line];
         const Axis& axis = s.rightAxis ? f.tired : f.stats;
-        rows[line] = {f.toY(axis, days[from - 1].*s.field), f.toY(axis, days[from - 1].*s.field)};
+        const double first = f.toY(axis, days[from - 1].*s.field);
+        rows[line] = {first, first};
         for (std::size_t i = from; i < to; ++i) {
             const double y = f.toY(axis, days[i].*s.field);
             rows[line] = {std::min(rows[line].first, y), std::max(rows[line].second, y)};
         }
+        group[line] = line;
     }
-    std::sort(rows.begin(), rows.end());
-    for (std::size_t line = 1; line < rows.size(); ++line) {
-        if (rows[line].first - kReach <= rows[line - 1].second + kReach)
-            return false;
+    for (std::size_t a = 0; a < rows.size(); ++a) {
+        for (std::size_t b = a + 1; b < rows.size(); ++b) {
+            const bool meet = rows[a].first - kReach <= rows[b].second + kReach
+                              && rows[b].first - kReach <= rows[a].second + kReach;
+            // Joined under the lesser of the two: the first line of both.
+            const std::size_t kept = std::min(group[a], group[b]);
+            const std::size_t joined = std::max(group[a], group[b]);
+            if (meet && joined != kept)
+                std::replace(group.begin(), group.end(), joined, kept);
+        }
     }
-    return true;
+    return group;
 }
 
-// Days at most this many to a stretch that draws its pieces line by line.
+// Days at most this many to a stretch whose lines are grouped afresh.
 constexpr std::size_t kStretchDays = 32;
 
 // Each day's piece of the four lines, from the day before, for days [from,
 // to). Every piece is blended alone (a pen of width 2 strokes each line of
 // a call on its own), in the same order whether the picture is new or
 // growing, so that a picture grown day by day is, pixel for pixel, the one
-// drawn afresh. A stretch of days where the lines lie apart is drawn a
-// line at a time, one call and one pen each: pieces of lines that share no
-// pixel may be blended in either order. Elsewhere a day at a time.
+// drawn afresh. Over a stretch of days, a line that shares no pixel with
+// the others is drawn in one call with its pen set once, since pieces that
+// share no pixel may be blended in either order; lines that meet are
+// drawn together a day at a time.
 void drawLinePieces(QPainter& p, const std::vector<HistoryDay>& days, std::size_t from, std::size_t to, const Frame& f)
 {
     std::array<QPen, kSeriesLines.size()> pens;
@@ -725,20 +738,25 @@ void drawLinePieces(QPainter& p, const std::vector<HistoryDay>& days, std::size_
     std::vector<QLineF> pieces;
     for (std::size_t start = std::max<std::size_t>(from, 1); start < to; start += kStretchDays) {
         const std::size_t end = std::min(start + kStretchDays, to);
-        if (end - start > 1 && linesLieApart(days, start, end, f)) {
-            for (std::size_t s = 0; s < kSeriesLines.size(); ++s) {
+        const auto group = lineGroups(days, start, end, f);
+        for (std::size_t first = 0; first < kSeriesLines.size(); ++first) {
+            if (group[first] != first)
+                continue;
+            if (std::count(group.begin(), group.end(), first) == 1) {
                 pieces.clear();
                 for (std::size_t i = start; i < end; ++i)
-                    pieces.push_back(linePiece(days, i, kSeriesLines[s], f));
-                p.setPen(pens[s]);
+                    pieces.push_back(linePiece(days, i, kSeriesLines[first], f));
+                p.setPen(pens[first]);
                 p.drawLines(pieces.data(), static_cast<int>(pieces.size()));
+                continue;
             }
-            continue;
-        }
-        for (std::size_t i = start; i < end; ++i) {
-            for (std::size_t s = 0; s < kSeriesLines.size(); ++s) {
-                p.setPen(pens[s]);
-                p.drawLine(linePiece(days, i, kSeriesLines[s], f));
+            for (std::size_t i = start; i < end; ++i) {
+                for (std::size_t s = first; s < kSeriesLines.size(); ++s) {
+                    if (group[s] != first)
+                        continue;
+                    p.setPen(pens[s]);
+                    p.drawLine(linePiece(days, i, kSeriesLines[s], f));
+                }
             }
         }
     }

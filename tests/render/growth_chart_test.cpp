@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -171,6 +172,57 @@ INSTANTIATE_TEST_SUITE_P(Days, GrowthChartPictureGrowth,
                                          GrowthRow{"dated_title_scaled", 400, 2.0, true},
                                          GrowthRow{"dated_title_years_on", 1200, 1.0, true}),
                          [](const testing::TestParamInfo<GrowthRow>& row) { return std::string(row.param.name); });
+
+// An axis that grows draws the lines again in stretches of days, a line
+// apart from the others in one call, lines that meet a day at a time; a
+// picture grown a day at a time draws each day's four pieces. Both must
+// have the same pixels wherever the lines run close or cross: on careers
+// whose lines meet often, on the least canvas (lines nearest each other),
+// a wide one, and at scales 1.5 and 2. Compared every 50 days, so that
+// most days lie after the last time an axis grew.
+struct CrossingRow {
+    const char* name;
+    std::uint32_t seed;
+    std::vector<int> ticked;
+    QSize size;
+    qreal ratio;
+    std::size_t days;
+};
+
+class GrowthChartPictureCrossingLines : public testing::TestWithParam<CrossingRow> {};
+
+TEST_P(GrowthChartPictureCrossingLines, DayByDayIsTheSameAsDrawnAfreshEveryFiftyDays)
+{
+    const CrossingRow& row = GetParam();
+    SeededRandomSource random(row.seed);
+    HeadlessMeetRace race(random);
+    Career career;
+    career.start(random);
+    TrainingSelection ticked{};
+    for (const int item : row.ticked)
+        ticked[static_cast<std::size_t>(item)] = true;
+    GrowthChartPicture grown;
+    while (career.history().days().size() < row.days && !career.over()) {
+        career.playDay(ticked, race);
+        const QString title = titleOf(career.history(), false);
+        grown.update(career.history(), title, row.size, row.ratio);
+        if (career.history().days().size() % 50 != 0)
+            continue;
+        GrowthChartPicture fresh;
+        fresh.update(career.history(), title, row.size, row.ratio);
+        ASSERT_TRUE(grown.image() == fresh.image()) << "after " << career.history().days().size() << " days";
+    }
+    ASSERT_EQ(career.history().days().size(), row.days);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Careers, GrowthChartPictureCrossingLines,
+    testing::Values(CrossingRow{"close_on_the_least_canvas", 11, {1, 2, 3}, QSize(600, 250), 1.0, 1200},
+                    CrossingRow{"close_on_the_least_canvas_scaled", 11, {1, 2, 3}, QSize(600, 250), 2.0, 800},
+                    CrossingRow{"close_at_one_and_a_half", 11, {1, 2, 3}, QSize(700, 400), 1.5, 800},
+                    CrossingRow{"running_and_kicks_on_a_wide_canvas", 7, {0, 1, 3}, QSize(1203, 611), 1.0, 1200},
+                    CrossingRow{"every_item", 5, {0, 1, 2, 3, 4, 5, 6, 7}, QSize(800, 450), 1.0, 1200}),
+    [](const testing::TestParamInfo<CrossingRow>& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace plovant::test
