@@ -387,6 +387,8 @@ public:
         }
         return labels_;
     }
+    // The labels as last laid out.
+    const std::vector<PlacedMeetLabel>& last() const { return labels_; }
 
 private:
     std::vector<HistoryMeet> meets_;
@@ -903,19 +905,38 @@ QRegion GrowthChartPicture::addDays(const std::vector<HistoryDay>& days, std::si
     return linePiecesCover(days, from, days.size(), now);
 }
 
-// A new meet may move the labels before it to make room: the layer is
-// drawn again with every meet (a dozen a career). Returns what it covers.
+// A new meet may move the labels before it to make room: then the layer is
+// drawn again whole. Where the labels before it stay as they were, and
+// each of their marks on the speed line was drawn (its day was there), the
+// layer already holds what drawing it again would give up to the new
+// meets, which are drawn last either way: they alone are drawn. Returns
+// what changed.
 QRegion GrowthChartPicture::addMeets(const CareerHistory& history, std::size_t from)
 {
     const Frame& now = layout_->frame;
-    if (history.meets().size() <= from)
+    const std::vector<HistoryMeet>& meets = history.meets();
+    if (meets.size() <= from)
         return {};
-    layout_->meets.fill(Qt::transparent);
+    const std::vector<PlacedMeetLabel> before = from > 0 ? layout_->labels.last() : std::vector<PlacedMeetLabel>{};
+    const std::vector<PlacedMeetLabel>& labels = layout_->labels.of(meets, now);
+    const auto same = [](const PlacedMeetLabel& a, const PlacedMeetLabel& b) { return a.box == b.box && a.text == b.text; };
+    const bool kept = from > 0 && before.size() == from && meets[from - 1].dayNumber <= lastDay_.dayNumber
+                      && std::equal(before.begin(), before.end(), labels.begin(), same);
+    if (!kept)
+        layout_->meets.fill(Qt::transparent);
     QPainter p(&layout_->meets);
     p.setRenderHint(QPainter::Antialiasing);
-    layout_->meetsCover = drawMeets(p, history, layout_->labels.of(history.meets(), now), now);
-    const double top = now.labelBandTop() - 2;
-    return QRectF(0, top, now.canvas.width(), now.plot.bottom() + 10 - top).toAlignedRect();
+    if (!kept) {
+        layout_->meetsCover = drawMeets(p, history, labels, now);
+        const double top = now.labelBandTop() - 2;
+        return QRectF(0, top, now.canvas.width(), now.plot.bottom() + 10 - top).toAlignedRect();
+    }
+    p.setFont(chartFont(kLabelTextPixels));
+    QRegion added;
+    for (std::size_t i = from; i < meets.size(); ++i)
+        added += drawMeet(p, history, meets[i], labels[i], now);
+    layout_->meetsCover += added;
+    return added;
 }
 
 // The picture's pixels in `where` (logical pixels): the base copied, the
