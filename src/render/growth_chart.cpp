@@ -457,9 +457,17 @@ void copyPixels(const QImage& from, QPoint fromAt, QImage& to, const QRect& rect
         return;
     const qsizetype pixelBytes = from.depth() / 8;
     const auto rowBytes = static_cast<std::size_t>(rect.width() * pixelBytes);
-    for (int row = 0; row < rect.height(); ++row)
-        std::memcpy(to.scanLine(rect.y() + row) + rect.x() * pixelBytes,
-                    from.constScanLine(fromAt.y() + row) + fromAt.x() * pixelBytes, rowBytes);
+    // The rows found from the first: scanLine() would ask each time whether
+    // the pixels must be copied before they are written.
+    const qsizetype targetStride = to.bytesPerLine();
+    const qsizetype sourceStride = from.bytesPerLine();
+    uchar* target = to.bits() + rect.y() * targetStride + rect.x() * pixelBytes;
+    const uchar* source = from.constBits() + fromAt.y() * sourceStride + fromAt.x() * pixelBytes;
+    for (int row = 0; row < rect.height(); ++row) {
+        std::memcpy(target, source, rowBytes);
+        target += targetStride;
+        source += sourceStride;
+    }
 }
 
 // The record window's title, set a piece at a time: its numbers apart from
