@@ -58,7 +58,11 @@ bool MappedTail::append(std::string_view record, std::string& error)
 
 bool MappedTail::sync(std::string& error)
 {
-    if (map_ != nullptr && msync(map_, mapBytes_, MS_SYNC) != 0) {
+    // The whole file, not the mapping's range (msync): the records copied
+    // before the room last moved lie in pages no longer mapped. On Linux
+    // the mapped pages are the file's cache pages, which fdatasync writes
+    // like any other.
+    if (fdatasync(fd_) != 0) {
         error = systemReason(errno);
         return false;
     }

@@ -28,7 +28,7 @@ public:
     ~MappedTail();
 
     bool append(std::string_view record, std::string& error);
-    // Writes the copied pages to disk.
+    // Writes the copied pages to disk, whether still mapped or not.
     bool sync(std::string& error);
 
 private:
