@@ -32,9 +32,10 @@ MappedTail::MappedTail(int fd, std::uint64_t end) : fd_(fd), end_(end) {}
 MappedTail::~MappedTail()
 {
     unmap();
-    // Left with its room, the file still reads the same.
-    if (!broken_ && fileBytes_ > end_ && ftruncate(fd_, static_cast<off_t>(end_)) != 0)
+    if (broken_ || fileBytes_ <= end_)
         return;
+    // A cut that fails leaves the room, and the file reads the same with it.
+    [[maybe_unused]] const int cut = ftruncate(fd_, static_cast<off_t>(end_));
 }
 
 bool MappedTail::append(std::string_view record, std::string& error)
