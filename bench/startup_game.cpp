@@ -2,6 +2,7 @@
 // journal's folder looked at, a career file opened when one is given), ending
 // after the main window's first paint instead of running on.
 
+#include "career_file_read_ahead.h"
 #include "first_paint.h"
 #include "game_start.h"
 #include "language_start.h"
@@ -11,11 +12,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     setUpApplication();
+    std::unique_ptr<CareerFileReadAhead> given;
+    if (argc > 1)
+        given = std::make_unique<CareerFileReadAhead>(QByteArray(argv[1]));
     startInLanguage(GameLanguage::Japanese);
     plovant::ClockRandomSource random;
     GameStart game(random, TForm2::kTickMs,
@@ -29,7 +34,7 @@ int main(int argc, char* argv[])
     quitAfterFirstPaint(game.mainWindow());
     game.mainWindow().show();
     const bool restored = game.offerLeftCareer();
-    if (!restored && argc > 1)
-        game.files().openFileAtStart(QByteArray(argv[1]));
+    if (!restored && given)
+        game.files().openFileAtStart(*given);
     return QApplication::exec();
 }

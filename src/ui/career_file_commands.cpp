@@ -1,6 +1,7 @@
 #include "career_file_commands.h"
 
 #include "career_file.h"
+#include "career_file_read_ahead.h"
 #include "career_session.h"
 #include "failure_reason.h"
 #include "output_file.h"
@@ -87,15 +88,20 @@ bool CareerFileCommands::openFile(const QString& path)
                      QCoreApplication::translate("CareerFileCommands", "「%1」を開けませんでした。今のキャリアはそのままです。"));
 }
 
-bool CareerFileCommands::openFileAtStart(const QByteArray& nativePath)
+bool CareerFileCommands::openFileAtStart(CareerFileReadAhead& readAhead)
 {
-    return openNamed(nativePath,
-                     QCoreApplication::translate("CareerFileCommands", "「%1」を開けませんでした。新しいキャリアで始めます。"));
+    return adopt(readAhead.nativePath(), readAhead.take(),
+                 QCoreApplication::translate("CareerFileCommands", "「%1」を開けませんでした。新しいキャリアで始めます。"));
 }
 
 bool CareerFileCommands::openNamed(const QByteArray& nativePath, const QString& refusedText)
 {
-    const plovant::careerfile::ReadResult read = plovant::careerfile::openCareerFile(nativePath.toStdString());
+    return adopt(nativePath, plovant::careerfile::openCareerFile(nativePath.toStdString()), refusedText);
+}
+
+bool CareerFileCommands::adopt(const QByteArray& nativePath, const plovant::careerfile::ReadResult& read,
+                               const QString& refusedText)
+{
     if (!read.saved) {
         complaint_(window_, QCoreApplication::translate("CareerFileCommands", "開く"),
                    refusedText.arg(shownFileName(nativePath)), refusalReason(*read.refusal));

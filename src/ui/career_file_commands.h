@@ -6,6 +6,11 @@
 
 class QWidget;
 class CareerSession;
+class CareerFileReadAhead;
+
+namespace plovant::careerfile {
+struct ReadResult;
+}
 
 // 開く, 保存 and 名前を付けて保存 for the session's career: the file
 // dialogs, the career file itself, and the one question before a career
@@ -40,9 +45,10 @@ public:
     // is told and changes nothing. True when the career was opened.
     bool openFile(const QString& path);
     // The file named on the command line, by the system's bytes for its
-    // name (which need not be UTF-8): opened as by openFile, and a refusal
-    // says that the game starts with a new career.
-    bool openFileAtStart(const QByteArray& nativePath);
+    // name (which need not be UTF-8), read ahead while the window was
+    // built: opened as by openFile, and a refusal says that the game starts
+    // with a new career.
+    bool openFileAtStart(CareerFileReadAhead& readAhead);
     // Writes the career to `path` whole or not at all; a failure is told.
     bool saveTo(const QString& path);
 
@@ -56,6 +62,7 @@ public:
 private:
     bool saveNamed();
     bool openNamed(const QByteArray& nativePath, const QString& refusedText);
+    bool adopt(const QByteArray& nativePath, const plovant::careerfile::ReadResult& read, const QString& refusedText);
     // The system's bytes for a name the session holds: those it was opened
     // by where the name came from them, so that a name that is not UTF-8
     // is saved to again under the very same bytes.

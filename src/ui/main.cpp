@@ -1,3 +1,4 @@
+#include "career_file_read_ahead.h"
 #include "game_language.h"
 #include "game_start.h"
 #include "language_start.h"
@@ -11,6 +12,7 @@
 #include <QtGlobal>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
@@ -109,6 +111,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "plovant: no display to open the game's window on (DISPLAY and WAYLAND_DISPLAY are unset)\n");
         return 1;
     }
+    // The file is read while the window is built; it waits to be shown.
+    std::unique_ptr<CareerFileReadAhead> given;
+    if (!parser.positionalArguments().isEmpty())
+        given = std::make_unique<CareerFileReadAhead>(nativeArgument(argc, argv, parser.positionalArguments().constFirst()));
     if (!startInLanguage(*chosen)) {
         std::fputs("plovant: the English translation is missing from this build\n", stderr);
         return 1;
@@ -124,8 +130,8 @@ int main(int argc, char* argv[])
     // not; brought back, it is the one played, and the file waits.
     const bool restored = game.offerLeftCareer();
     // A file that cannot be opened is told; the fresh career stays.
-    if (!restored && !parser.positionalArguments().isEmpty())
-        game.files().openFileAtStart(nativeArgument(argc, argv, parser.positionalArguments().constFirst()));
+    if (!restored && given)
+        game.files().openFileAtStart(*given);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&game](QSessionManager& manager) {
         const bool mayAsk = manager.allowsInteraction();
         const bool goAhead = game.commitData(mayAsk);

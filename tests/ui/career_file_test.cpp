@@ -4,6 +4,7 @@
 
 #include "career_file.h"
 #include "career_file_commands.h"
+#include "career_file_read_ahead.h"
 #include "game_start.h"
 #include "headless_race.h"
 #include "main_window.h"
@@ -480,7 +481,8 @@ void CareerFileTest::aNameThatIsNotUtf8IsOpenedAndSavedByItsBytes()
     QVERIFY(std::rename(QFile::encodeName(plain).constData(), native.constData()) == 0);
 
     Game game(6);
-    QVERIFY(game.files().openFileAtStart(native));
+    CareerFileReadAhead given(native);
+    QVERIFY(game.files().openFileAtStart(given));
     QVERIFY(game.complaints.isEmpty());
     QVERIFY(game.session().career() == saving.session().career());
     game.uses(2);
@@ -491,7 +493,8 @@ void CareerFileTest::aNameThatIsNotUtf8IsOpenedAndSavedByItsBytes()
                                      std::filesystem::directory_iterator());
     QCOMPARE(files, 1);
     Game reopened(7);
-    QVERIFY(reopened.files().openFileAtStart(native));
+    CareerFileReadAhead givenAgain(native);
+    QVERIFY(reopened.files().openFileAtStart(givenAgain));
     QVERIFY(reopened.session().career() == game.session().career());
 }
 
@@ -502,7 +505,8 @@ void CareerFileTest::aFileRefusedAtTheStartSaysANewCareerStarts()
     QVERIFY(!path.isEmpty());
     Game game(8);
     const plovant::Career fresh = game.session().career();
-    QVERIFY(!game.files().openFileAtStart(QFile::encodeName(path)));
+    CareerFileReadAhead given(QFile::encodeName(path));
+    QVERIFY(!game.files().openFileAtStart(given));
     QCOMPARE(game.complaints.size(), 1);
     QVERIFY2(game.complaints[0].contains(QStringLiteral("新しいキャリアで始めます")), qPrintable(game.complaints[0]));
     QVERIFY(game.session().career() == fresh);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <thread>
+
+// Moves `worker` off the core its creator runs on, where the system allows
+// more than one. Linux starts a new thread on its parent's core and leaves
+// it there for work of a few milliseconds, so a worker meant to run beside
+// a busy main thread would only take turns with it. Elsewhere it does
+// nothing.
+void keepOffCreatorsCore(std::thread& worker);
