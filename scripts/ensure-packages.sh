@@ -33,9 +33,10 @@ ensure_packages() {
 # What building and playing the game needs; Qt's own dialogs and buttons
 # speak Japanese through qt6-translations-l10n, the English translation is
 # compiled with Qt's linguist tools, and career files are read and written
-# with nlohmann's JSON.
+# with nlohmann's JSON. lld links the game with its start-up code together
+# (cmake/start_up_order.cmake).
 PLAY_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
-               fonts-ipafont-gothic qt6-translations-l10n nlohmann-json3-dev)
+               fonts-ipafont-gothic qt6-translations-l10n nlohmann-json3-dev lld)
 # The dev preset configures the tests too, so GoogleTest is part of its build.
 BUILD_PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev)
 # What the benchmarks build with: on X, start-up ends at the server's first
