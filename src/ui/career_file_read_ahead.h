@@ -8,9 +8,9 @@
 #include <thread>
 
 // The career file named on the command line, read and checked on a thread
-// of its own while the main window is being built: a year-10 file takes
-// about as long to check as the window takes to build, and neither needs
-// the other until the career is shown.
+// of its own while the main window is being built: a year-10 file takes a
+// few milliseconds to check, a good part of the window's own start, and
+// neither needs the other until the career is shown.
 class CareerFileReadAhead {
 public:
     explicit CareerFileReadAhead(QByteArray nativePath);
