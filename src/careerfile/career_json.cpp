@@ -49,12 +49,13 @@ private:
         std::size_t entries;
     };
 
-    // "history.days[3]": the names of the open objects and lists.
+    // "history.days[3]": the names of the open objects and lists, each as a
+    // message may show it (an object's key is the file's, whatever it holds).
     std::string where() const
     {
         std::string path;
         for (std::size_t i = 0; i + 1 < frames_.size(); ++i)
-            path = frames_[i].isList ? entry(path, frames_[i].entries) : joined(path, frames_[i].lastKey);
+            path = frames_[i].isList ? entry(path, frames_[i].entries) : joined(path, shownKey(frames_[i].lastKey));
         return path;
     }
 

@@ -236,6 +236,9 @@ const RefusalCase kRefusals[] = {
     // The file's own shape: each key once, nothing after the career, numbers that fit.
     {"key_given_twice", [] { return withTextBefore("nationalTeam", "\"wins\": 0,\n    "); }, "athlete.wins is given twice"},
     {"format_given_twice", [] { return "{\"format\": \"plovant-career\", \"format\": \"x\"}"; }, "format is given twice"},
+    {"key_given_twice_under_a_hidden_character",
+     [] { return "{\"format\": \"plovant-career\", \"hist\x7fry\": {\"x\": 1, \"x\": 2}}"; },
+     "hist\\x7fry.x is given twice"},
     {"one_byte_after_the_career", [] { return validFile() + "x"; }, "something follows the career at byte"},
     {"a_second_career_after_it", [] { return validFile() + validFile(); }, "something follows the career"},
     {"number_beyond_a_double", [] { return withRawValue("bestProgress", "1e999"); }, "is too large to hold"},
