@@ -84,19 +84,15 @@ bool CareerFileCommands::saveNamed()
 
 bool CareerFileCommands::openFile(const QString& path)
 {
-    return openNamed(QFile::encodeName(path),
-                     QCoreApplication::translate("CareerFileCommands", "「%1」を開けませんでした。今のキャリアはそのままです。"));
+    const QByteArray nativePath = QFile::encodeName(path);
+    return adopt(nativePath, plovant::careerfile::openCareerFile(nativePath.toStdString()),
+                 QCoreApplication::translate("CareerFileCommands", "「%1」を開けませんでした。今のキャリアはそのままです。"));
 }
 
 bool CareerFileCommands::openFileAtStart(CareerFileReadAhead& readAhead)
 {
     return adopt(readAhead.nativePath(), readAhead.take(),
                  QCoreApplication::translate("CareerFileCommands", "「%1」を開けませんでした。新しいキャリアで始めます。"));
-}
-
-bool CareerFileCommands::openNamed(const QByteArray& nativePath, const QString& refusedText)
-{
-    return adopt(nativePath, plovant::careerfile::openCareerFile(nativePath.toStdString()), refusedText);
 }
 
 bool CareerFileCommands::adopt(const QByteArray& nativePath, const plovant::careerfile::ReadResult& read,

@@ -61,7 +61,8 @@ public:
 
 private:
     bool saveNamed();
-    bool openNamed(const QByteArray& nativePath, const QString& refusedText);
+    // The career read from `nativePath` in place of the one on screen, or
+    // the refusal told with `refusedText`.
     bool adopt(const QByteArray& nativePath, const plovant::careerfile::ReadResult& read, const QString& refusedText);
     // The system's bytes for a name the session holds: those it was opened
     // by where the name came from them, so that a name that is not UTF-8
