@@ -2,6 +2,7 @@
 
 #include "icon_sizes.h"
 
+#include <QImageReader>
 #include <QPixmap>
 #include <QString>
 
@@ -11,9 +12,13 @@ namespace plovant::art {
 namespace {
 
 // Decoded once; callers get implicitly shared copies and detach when they draw.
+// Named as PNG: a reader left to guess the format first loads every image
+// plugin Qt has, to ask each of them.
 QImage loadPicture(const char* name, QImage::Format format)
 {
-    return QImage(QStringLiteral(":/art/") + QLatin1String(name)).convertToFormat(format);
+    QImageReader reader(QStringLiteral(":/art/") + QLatin1String(name), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read().convertToFormat(format);
 }
 
 
