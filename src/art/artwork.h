@@ -17,6 +17,8 @@ QImage spriteSheet();
 QImage spriteFrame(int frame);
 // The 32 × 32 application icon.
 QImage iconPicture();
+// The window icon: that picture at each size a window system asks for,
+// blown up or down without smoothing.
 QIcon appIcon();
 
 } // namespace plovant::art

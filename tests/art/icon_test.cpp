@@ -75,6 +75,10 @@ TEST_P(AppIcon, OffersTheIconScaledWithoutSmoothing)
     const auto ownColours = test::coloursOf(small);
     for (QRgb colour : test::coloursOf(scaled))
         EXPECT_TRUE(ownColours.contains(colour)) << colourText(colour);
+    // The pixels Qt's own scaling without smoothing gives, which the window
+    // showed when it scaled them so.
+    EXPECT_TRUE(scaled == small.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                              .convertToFormat(QImage::Format_ARGB32));
     if (size % 32 != 0)
         return;
     const int factor = size / 32;
@@ -86,6 +90,37 @@ TEST_P(AppIcon, OffersTheIconScaledWithoutSmoothing)
 
 INSTANTIATE_TEST_SUITE_P(WindowIconSizes, AppIcon, testing::Values(16, 32, 48, 64),
                          [](const testing::TestParamInfo<int>& row) { return std::to_string(row.param); });
+
+// Asked at a screen's scale or at a size of its own choosing (a title bar's
+// 20 pixels), the icon keeps its pixel art unsmoothed and never grows past
+// the largest window size.
+struct AskedSize {
+    const char* name;
+    int side;
+    qreal scale;
+    int pixels; // the side of the pixmap given
+};
+
+class AppIconAsked : public testing::TestWithParam<AskedSize> {};
+
+TEST_P(AppIconAsked, GivesThePixelArtUnsmoothed)
+{
+    const AskedSize& asked = GetParam();
+    const QPixmap pixmap = appIcon().pixmap(QSize(asked.side, asked.side), asked.scale);
+    const QImage given = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(given.size(), QSize(asked.pixels, asked.pixels));
+    EXPECT_TRUE(given == iconPicture()
+                             .scaled(asked.pixels, asked.pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                             .convertToFormat(QImage::Format_ARGB32));
+    // Laid out at the size asked, whatever its pixels.
+    EXPECT_EQ(pixmap.deviceIndependentSize().toSize(), QSize(asked.side, asked.side));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AppIconAsked,
+                         testing::Values(AskedSize{"title_bar", 20, 1.0, 20}, AskedSize{"doubled_screen", 32, 2.0, 64},
+                                         AskedSize{"one_and_a_half", 16, 1.5, 24},
+                                         AskedSize{"past_the_largest", 64, 2.0, 64}),
+                         [](const testing::TestParamInfo<AskedSize>& row) { return std::string(row.param.name); });
 
 TEST(AppIconSizes, AreOnlyTheWindowIconSizes)
 {
