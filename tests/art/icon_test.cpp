@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QPixmap>
 
 #include <string>
@@ -121,6 +122,22 @@ INSTANTIATE_TEST_SUITE_P(Sizes, AppIconAsked,
                                          AskedSize{"one_and_a_half", 16, 1.5, 24},
                                          AskedSize{"past_the_largest", 64, 2.0, 64}),
                          [](const testing::TestParamInfo<AskedSize>& row) { return std::string(row.param.name); });
+
+// Painted into a rectangle on a doubled screen (as a widget would draw it),
+// the icon fills it with the pixel art at the screen's own pixels.
+TEST(AppIconPainted, FillsItsRectangleAtTheScreensPixels)
+{
+    QImage painted(64, 64, QImage::Format_ARGB32);
+    painted.setDevicePixelRatio(2);
+    painted.fill(Qt::transparent);
+    {
+        QPainter painter(&painted);
+        appIcon().paint(&painter, QRect(0, 0, 32, 32));
+    }
+    painted.setDevicePixelRatio(1);
+    EXPECT_TRUE(painted == iconPicture().scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                               .convertToFormat(QImage::Format_ARGB32));
+}
 
 TEST(AppIconSizes, AreOnlyTheWindowIconSizes)
 {
