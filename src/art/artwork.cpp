@@ -29,33 +29,8 @@ QImage loadPicture(const char* name, QImage::Format format)
 // pixels it keeps for the window's whole life.
 constexpr int kLargestWindowIcon = *std::max_element(kWindowIconSizes.begin(), kWindowIconSizes.end());
 
-// Of `length` source pixels shown over `side`, the one under the centre of
-// pixel `at`; a centre on the edge between two takes the first, as Qt's
-// fixed-point sampling falls.
-int sourcePixel(int at, int length, int side)
-{
-    return ((2 * at + 1) * length - 1) / (2 * side);
-}
-
-// The icon at `side` x `side`, pixel for pixel what QImage::scaled gives
-// without smoothing (the art tests hold the two together), without the
-// painter that Qt's scaling sets up.
-QImage iconPixels(int side)
-{
-    static const QImage icon = artgen::drawIconPicture();
-    QImage result(side, side, QImage::Format_RGB32);
-    for (int y = 0; y < side; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
-        const int fromY = sourcePixel(y, icon.height(), side);
-        for (int x = 0; x < side; ++x)
-            row[x] = icon.pixel(sourcePixel(x, icon.width(), side), fromY);
-    }
-    return result;
-}
-
-// The window icon, drawn from its grid (the art tests hold icon.png against
-// the same drawing) when a window system asks for a size, and kept by
-// nothing: a start decodes no PNG and makes no picture that nothing shows
+// The window icon, drawn from its grid when a window system asks for a
+// size, and kept by nothing: a start makes no picture that nothing shows
 // (offscreen, or where the desktop takes the icon by name). The sizes
 // offered are those a desktop asks a window for, so that the window manager
 // never blurs the pixel art by scaling it itself; any size asked is the
@@ -81,7 +56,7 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
         const int side = actualSize(size, mode, state).width();
-        return side > 0 ? QPixmap::fromImage(iconPixels(side)) : QPixmap();
+        return side > 0 ? QPixmap::fromImage(artgen::blownUpIcon(iconPicture(), side)) : QPixmap();
     }
     // QIcon asks in the screen's pixels already, and sets the ratio itself.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override
@@ -124,7 +99,8 @@ QImage spriteFrame(int frame)
 
 QImage iconPicture()
 {
-    static const QImage icon = loadPicture("icon.png", QImage::Format_ARGB32);
+    // Drawn, not decoded: a 32-pixel grid costs less than a PNG reader.
+    static const QImage icon = artgen::drawIconPicture();
     return icon;
 }
 

@@ -71,8 +71,7 @@ TEST_P(CompiledInPicture, ReachesTheGameUnchanged)
 INSTANTIATE_TEST_SUITE_P(
     Resources, CompiledInPicture,
     testing::Values(CompiledPicture{"pool", artgen::kPoolFile, artgen::drawPoolPicture, poolPicture},
-                    CompiledPicture{"sprites", artgen::kSpriteFile, artgen::drawSpriteSheet, spriteSheet},
-                    CompiledPicture{"icon", artgen::kIconFile, artgen::drawIconPicture, iconPicture}),
+                    CompiledPicture{"sprites", artgen::kSpriteFile, artgen::drawSpriteSheet, spriteSheet}),
     [](const testing::TestParamInfo<CompiledPicture>& row) { return row.param.name; });
 
 QString sourceFile(const QString& name)
@@ -119,7 +118,6 @@ TEST(WriteArtwork, WritesEveryFileTheGameAndThePackageUse)
     const QDir dir(folder.path());
     EXPECT_TRUE(samePixels(QImage(dir.filePath(QLatin1String(artgen::kPoolFile))), artgen::drawPoolPicture()));
     EXPECT_TRUE(samePixels(QImage(dir.filePath(QLatin1String(artgen::kSpriteFile))), artgen::drawSpriteSheet()));
-    EXPECT_TRUE(samePixels(QImage(dir.filePath(QLatin1String(artgen::kIconFile))), artgen::drawIconPicture()));
     for (int size : artgen::kIconSizes)
         EXPECT_EQ(QImage(dir.filePath(artgen::iconFile(size))).size(), QSize(size, size)) << size;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QPainter>
 #include <QPixmap>
 
@@ -25,7 +26,7 @@ TEST(Icon, Is32By32)
 
 TEST(Icon, IsStoredAsA256ColourPicture)
 {
-    const QImage stored(QStringLiteral(":/art/icon.png"));
+    const QImage stored(QDir(QStringLiteral(PLOVANT_ART_SOURCE_DIR)).filePath(QStringLiteral("icons/plovant-32.png")));
     ASSERT_FALSE(stored.isNull());
     EXPECT_EQ(stored.format(), QImage::Format_Indexed8);
     EXPECT_LE(stored.colorCount(), 256);
@@ -59,6 +60,16 @@ TEST(Icon, ShowsTheNavyCapAndSkinAboveTheWater)
     EXPECT_TRUE(colours.contains(qRgb(255, 211, 159)));
 }
 
+// The icon in full colour scaled by Qt without smoothing: the pixels the
+// window showed when it scaled its icon so.
+QImage scaledByQt(int side)
+{
+    return iconPicture()
+        .convertToFormat(QImage::Format_ARGB32)
+        .scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
 // The window icon at each size a desktop asks a window for, unsmoothed: no
 // colour the 32-pixel icon does not have, and at whole multiples each pixel
 // blown up to a block. Nothing larger is offered, since every size given is
@@ -76,10 +87,7 @@ TEST_P(AppIcon, OffersTheIconScaledWithoutSmoothing)
     const auto ownColours = test::coloursOf(small);
     for (QRgb colour : test::coloursOf(scaled))
         EXPECT_TRUE(ownColours.contains(colour)) << colourText(colour);
-    // The pixels Qt's own scaling without smoothing gives, which the window
-    // showed when it scaled them so.
-    EXPECT_TRUE(scaled == small.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                              .convertToFormat(QImage::Format_ARGB32));
+    EXPECT_TRUE(scaled == scaledByQt(size));
     if (size % 32 != 0)
         return;
     const int factor = size / 32;
@@ -110,9 +118,7 @@ TEST_P(AppIconAsked, GivesThePixelArtUnsmoothed)
     const QPixmap pixmap = appIcon().pixmap(QSize(asked.side, asked.side), asked.scale);
     const QImage given = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(given.size(), QSize(asked.pixels, asked.pixels));
-    EXPECT_TRUE(given == iconPicture()
-                             .scaled(asked.pixels, asked.pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                             .convertToFormat(QImage::Format_ARGB32));
+    EXPECT_TRUE(given == scaledByQt(asked.pixels));
     // Laid out at the size asked, whatever its pixels.
     EXPECT_EQ(pixmap.deviceIndependentSize().toSize(), QSize(asked.side, asked.side));
 }
@@ -135,8 +141,7 @@ TEST(AppIconPainted, FillsItsRectangleAtTheScreensPixels)
         appIcon().paint(&painter, QRect(0, 0, 32, 32));
     }
     painted.setDevicePixelRatio(1);
-    EXPECT_TRUE(painted == iconPicture().scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                               .convertToFormat(QImage::Format_ARGB32));
+    EXPECT_TRUE(painted == scaledByQt(64));
 }
 
 TEST(AppIconSizes, AreOnlyTheWindowIconSizes)

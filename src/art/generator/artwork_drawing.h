@@ -16,14 +16,14 @@ QImage drawSpriteSheet();
 // The 32 × 32 application icon, 256 colours or fewer.
 QImage drawIconPicture();
 
-// The icon blown up to size × size without smoothing, so its pixels stay crisp.
+// The icon blown up (or down) to size × size without smoothing, so its
+// pixels stay crisp; a picture of at least 8 bits a pixel.
 QImage blownUpIcon(const QImage& icon, int size);
 using art::kIconSizes;
 
 // The files that the game compiles in, relative to the folder they are written to.
 inline constexpr const char* kPoolFile = "pool.png";
 inline constexpr const char* kSpriteFile = "sprites.png";
-inline constexpr const char* kIconFile = "icon.png";
 QString iconFile(int size); // "icons/plovant-<size>.png"
 
 // Writes every file into `folder` (creating it and icons/); false if any write failed.
