@@ -1,5 +1,6 @@
 #include "growth_chart.h"
 
+#include "ahead_thread.h"
 #include "font_families.h"
 #include "meet_labels.h"
 #include "meets.h"
@@ -648,7 +649,13 @@ void drawGrowthChart(QPainter& p, const CareerHistory& history, const QString& t
     drawChart(p, history, title, frameFor(QSizeF(kGrowthChartSize), history));
 }
 
+namespace {
+class BasesAhead;
+} // namespace
+
 struct GrowthChartPicture::Layout {
+    Layout();
+    ~Layout();
     Frame frame;
     // Of the days drawn so far.
     Extents extents;
@@ -669,10 +676,9 @@ struct GrowthChartPicture::Layout {
     // picture.
     QRegion meetsCover;
     KeptMeetLabels labels;
+    // What an axis may grow into next, drawn on a thread of its own.
+    std::unique_ptr<BasesAhead> ahead;
 };
-
-GrowthChartPicture::GrowthChartPicture() : layout_(std::make_unique<Layout>()) {}
-GrowthChartPicture::~GrowthChartPicture() = default;
 
 QSize growthChartLeastSize()
 {
@@ -776,12 +782,152 @@ void drawLinePieces(QPainter& p, const std::vector<HistoryDay>& days, std::size_
 // the format of the screen's backing store: a day's stretch then reaches the
 // screen as a plain copy of its rows, where pixels with alpha would be
 // blended row by row. Only the meets' layer, laid over the base, keeps one.
-QImage canvasImage(const QSize& size, qreal ratio, QImage::Format format = QImage::Format_RGB32)
+// A picture of the same size and format is drawn over where it lies: new
+// memory is cleared page by page as it is first written, a millisecond for
+// the few megabytes of a chart drawn again. Either starts cleared, so that
+// a scale's fraction of a pixel at the edge is drawn over the same ground.
+QImage canvasImage(const QSize& size, qreal ratio, QImage::Format format = QImage::Format_RGB32, QImage reused = {})
 {
-    QImage image(size * ratio, format);
-    image.setDevicePixelRatio(ratio);
+    QImage image = std::move(reused);
+    if (image.size() != size * ratio || image.format() != format || image.devicePixelRatio() != ratio) {
+        image = QImage(size * ratio, format);
+        image.setDevicePixelRatio(ratio);
+    }
+    image.fill(0u);
     return image;
 }
+
+// The ground, the legend, the axes and the warning line of a new base.
+QImage baseOf(const Frame& f, const QSize& size, qreal ratio, QImage reused = {})
+{
+    QImage base = canvasImage(size, ratio, QImage::Format_RGB32, std::move(reused));
+    QPainter p(&base);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(QRectF(QPointF(0, 0), f.canvas), Qt::white);
+    layOutLegend(&p, f.canvas.width(), kLegendY);
+    drawAxes(p, f);
+    p.setClipRect(f.plot);
+    p.setPen(QPen(kTiredColor, 1.5, Qt::DashLine));
+    const double warningY = f.toY(f.tired, kFatigueWarningLevel);
+    p.drawLine(QPointF(f.plot.left(), warningY), QPointF(f.plot.right(), warningY));
+    return base;
+}
+
+// The lines' painter on a base: smoothed, clipped to the plot.
+void setUpLinesPainter(QPainter& p, const Frame& f)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(f.plot);
+}
+
+// The bases the axes may grow into next, drawn ahead on a thread of their
+// own. An axis that grows draws every line again, milliseconds of work
+// after years of days, and the day that makes it grow would wait for all of
+// it. An axis grows by a step: the stats' at its top or at its foot (a stat
+// that falls below it), the fatigue's at its top. The three bases are drawn
+// when a frame is new and follow the days in batches, so the day an axis
+// grows takes its base with all but the last few days drawn. They are drawn
+// as a base is on the day, the same pieces in the same order whatever the
+// batches, so they have its pixels; axes that grow otherwise (two on one
+// day, a leap past a whole step) draw the base on the day, as without them.
+class BasesAhead {
+public:
+    // Forgets what was drawn ahead and draws what `now` may grow into, from
+    // `days`.
+    void start(const Frame& now, const Extents& extents, const QSize& size, qreal ratio,
+               const std::vector<HistoryDay>& days)
+    {
+        Extents higher = extents;
+        higher.statsHi = now.stats.hi + 1;
+        Extents lower = extents;
+        lower.statsLo = now.stats.lo - 1;
+        Extents tireder = extents;
+        tireder.tiredHi = now.tired.hi + 1;
+        std::vector<Frame> frames;
+        for (const Extents& grown : {higher, lower, tireder})
+            frames.push_back(frameFor(now.canvas, now.legendRows, grown));
+        size_ = size;
+        ratio_ = ratio;
+        sent_ = days.size();
+        const bool posted = thread_.replaceWaiting([this, frames = std::move(frames), size, ratio, days] {
+            candidates_.clear();
+            days_ = days;
+            for (const Frame& f : frames) {
+                Candidate candidate{f, baseOf(f, size, ratio)};
+                drawLines(candidate, 0);
+                candidates_.push_back(std::move(candidate));
+            }
+        });
+        if (!posted)
+            sent_ = kNone;
+    }
+
+    // Hands the thread the days added since it was last given some, once a
+    // batch is due and it is free.
+    void follow(const std::vector<HistoryDay>& days)
+    {
+        if (sent_ == kNone || days.size() < sent_ + kBatchDays || thread_.busy())
+            return;
+        std::vector<HistoryDay> added(days.begin() + static_cast<std::ptrdiff_t>(sent_), days.end());
+        sent_ = days.size();
+        thread_.post([this, added = std::move(added)] {
+            const std::size_t from = days_.size();
+            days_.insert(days_.end(), added.begin(), added.end());
+            for (Candidate& candidate : candidates_)
+                drawLines(candidate, from);
+        });
+    }
+
+    // The base drawn ahead for `now` at `size` times `ratio`, once the
+    // thread is done with it, and the days it holds; none when `now` was
+    // not foreseen. Either way what was drawn ahead is given up.
+    std::optional<std::pair<QImage, std::size_t>> take(const Frame& now, const QSize& size, qreal ratio)
+    {
+        if (sent_ == kNone)
+            return std::nullopt;
+        thread_.wait();
+        sent_ = kNone;
+        std::optional<std::pair<QImage, std::size_t>> taken;
+        for (Candidate& candidate : candidates_) {
+            if (candidate.frame == now && size == size_ && ratio == ratio_)
+                taken.emplace(std::move(candidate.base), days_.size());
+        }
+        candidates_.clear();
+        days_.clear();
+        return taken;
+    }
+
+private:
+    struct Candidate {
+        Frame frame;
+        QImage base;
+    };
+    // Days handed over at a time: a batch costs the thread a wake-up and
+    // the day that hands it a copy, and at most this many days' pieces are
+    // left for the day an axis grows.
+    static constexpr std::size_t kBatchDays = 32;
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    void drawLines(Candidate& candidate, std::size_t from)
+    {
+        if (days_.size() <= from)
+            return;
+        QPainter p(&candidate.base);
+        setUpLinesPainter(p, candidate.frame);
+        drawLinePieces(p, days_, from, days_.size(), candidate.frame);
+    }
+
+    // The day's: how many days the thread was given, kNone while nothing is
+    // drawn ahead.
+    std::size_t sent_ = kNone;
+    QSize size_;
+    qreal ratio_ = 0;
+    // The thread's while it works (AheadThread's rule).
+    std::vector<Candidate> candidates_;
+    std::vector<HistoryDay> days_;
+    // Last, so that it is stopped before what its jobs write goes.
+    AheadThread thread_;
+};
 
 // Lines' pieces nearer each other than this (logical pixels) are covered
 // as one stretch: a rectangle more costs its copy, its paint and its flush
@@ -836,6 +982,12 @@ QImage devicePixels(QImage& image)
 
 } // namespace
 
+GrowthChartPicture::Layout::Layout() : ahead(std::make_unique<BasesAhead>()) {}
+GrowthChartPicture::Layout::~Layout() = default;
+
+GrowthChartPicture::GrowthChartPicture() : layout_(std::make_unique<Layout>()) {}
+GrowthChartPicture::~GrowthChartPicture() = default;
+
 QRegion GrowthChartPicture::update(const CareerHistory& history, const QString& title, const QSize& size, qreal ratio)
 {
     const bool sameCanvas = !image_.isNull() && size == size_ && ratio == ratio_;
@@ -851,14 +1003,21 @@ QRegion GrowthChartPicture::update(const CareerHistory& history, const QString& 
     const bool grown = sameCanvas && samePast && now == layout_->frame && meets.size() >= meetsDrawn_;
     if (grown && days.size() == daysDrawn_ && meets.size() == meetsDrawn_ && title == title_)
         return {};
+    std::size_t drawnAhead = 0;
     if (!grown) {
+        // An axis that grew on the same career and canvas may find its base
+        // drawn ahead.
+        std::optional<std::pair<QImage, std::size_t>> ahead;
+        if (sameCanvas && samePast)
+            ahead = layout_->ahead->take(now, size, ratio);
         layout_->frame = now;
-        startAfresh(size, ratio);
+        startAfresh(size, ratio, ahead ? std::move(ahead->first) : QImage());
+        drawnAhead = ahead ? ahead->second : 0;
     }
-    QRegion changed = addDays(days, grown ? daysDrawn_ : 0);
+    QRegion changed = addDays(days, grown ? daysDrawn_ : drawnAhead);
     changed += addMeets(history, grown ? meetsDrawn_ : 0);
     if (!grown) {
-        image_ = canvasImage(size, ratio);
+        image_ = canvasImage(size, ratio, QImage::Format_RGB32, std::move(image_));
         changed = QRect(QPoint(0, 0), size);
     }
     layMeetsOverBase(changed.subtracted(QRect(0, 0, size.width(), static_cast<int>(kTitleBandHeight))));
@@ -870,30 +1029,24 @@ QRegion GrowthChartPicture::update(const CareerHistory& history, const QString& 
     meetsDrawn_ = meets.size();
     if (!days.empty())
         lastDay_ = days.back();
+    if (grown)
+        layout_->ahead->follow(days);
+    else
+        layout_->ahead->start(now, extents, size, ratio, days);
     return changed;
 }
 
-// The ground, the legend, the axes and the warning line on a new base, and
-// a clear layer for the meets.
-void GrowthChartPicture::startAfresh(const QSize& size, qreal ratio)
+// A new base (or the one drawn ahead, its lines in it) and a clear layer for
+// the meets.
+void GrowthChartPicture::startAfresh(const QSize& size, qreal ratio, QImage drawnAhead)
 {
     Layout& l = *layout_;
-    const Frame& now = l.frame;
     size_ = size;
     ratio_ = ratio;
     l.lines.reset();
-    l.base = canvasImage(size, ratio);
-    QPainter p(&l.base);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(QRectF(QPointF(0, 0), now.canvas), Qt::white);
-    layOutLegend(&p, now.canvas.width(), kLegendY);
-    drawAxes(p, now);
-    p.setClipRect(now.plot);
-    p.setPen(QPen(kTiredColor, 1.5, Qt::DashLine));
-    const double warningY = now.toY(now.tired, kFatigueWarningLevel);
-    p.drawLine(QPointF(now.plot.left(), warningY), QPointF(now.plot.right(), warningY));
-    l.meets = canvasImage(size, ratio, QImage::Format_ARGB32_Premultiplied);
-    l.meets.fill(Qt::transparent);
+    l.base = drawnAhead.isNull() ? baseOf(l.frame, size, ratio, std::move(l.base)) : std::move(drawnAhead);
+    // Cleared: transparent.
+    l.meets = canvasImage(size, ratio, QImage::Format_ARGB32_Premultiplied, std::move(l.meets));
     l.meetsCover = QRegion();
 }
 
@@ -906,8 +1059,7 @@ QRegion GrowthChartPicture::addDays(const std::vector<HistoryDay>& days, std::si
     std::optional<QPainter>& p = layout_->lines;
     if (!p) {
         p.emplace(&layout_->base);
-        p->setRenderHint(QPainter::Antialiasing);
-        p->setClipRect(now.plot);
+        setUpLinesPainter(*p, now);
     }
     drawLinePieces(*p, days, from, days.size(), now);
     return linePiecesCover(days, from, days.size(), now);

@@ -58,7 +58,7 @@ public:
 
 private:
     struct Layout;
-    void startAfresh(const QSize& size, qreal ratio);
+    void startAfresh(const QSize& size, qreal ratio, QImage drawnAhead);
     QRegion addDays(const std::vector<HistoryDay>& days, std::size_t from);
     QRegion addMeets(const CareerHistory& history, std::size_t from);
     void layMeetsOverBase(const QRegion& where);
