@@ -1020,7 +1020,10 @@ QRegion GrowthChartPicture::update(const CareerHistory& history, const QString& 
         image_ = canvasImage(size, ratio, QImage::Format_RGB32, std::move(image_));
         changed = QRect(QPoint(0, 0), size);
     }
-    layMeetsOverBase(changed.subtracted(QRect(0, 0, size.width(), static_cast<int>(kTitleBandHeight))));
+    // Elsewhere the base alone is the picture: its rows are shown as they are.
+    const QRect band(0, 0, size.width(), static_cast<int>(kTitleBandHeight));
+    layMeetsOverBase(grown ? changed.subtracted(band).intersected(layout_->meetsCover) : changed.subtracted(band));
+    laid_ = layout_->meetsCover + band;
     if (!grown || title != title_)
         changed += retitle(title, grown);
     title_ = title;
@@ -1161,6 +1164,54 @@ std::vector<GrowthChartMeetLabel> growthChartMeetLabels(const CareerHistory& his
     for (std::size_t i = 0; i < placed.size(); ++i)
         labels.push_back({placed[i].box, placed[i].text, frame.toX(history.meets()[i].dayNumber)});
     return labels;
+}
+
+void GrowthChartPicture::partsOf(const QRect& logical, std::vector<Part>& parts) const
+{
+    parts.clear();
+    if (!laid_.intersects(logical)) {
+        parts.push_back({logical, &layout_->base});
+        return;
+    }
+    const QRegion over = laid_.intersected(logical);
+    for (const QRect& part : over)
+        parts.push_back({part, &image_});
+    for (const QRect& part : QRegion(logical).subtracted(over))
+        parts.push_back({part, &layout_->base});
+}
+
+bool copyPartInto(QImage& window, QPoint at, const GrowthChartPicture::Part& part)
+{
+    const QImage& from = *part.pixels;
+    const qreal ratio = from.devicePixelRatio();
+    if (window.format() != from.format() || window.devicePixelRatio() != ratio)
+        return false;
+    const QRectF wanted(QPointF(part.logical.topLeft() + at) * ratio, QSizeF(part.logical.size()) * ratio);
+    const QRect target = wanted.toRect();
+    const QPointF sourceAt = QPointF(part.logical.topLeft()) * ratio;
+    const QPoint source = sourceAt.toPoint();
+    if (QRectF(target) != wanted || QPointF(source) != sourceAt || !window.rect().contains(target)
+        || !from.rect().contains(QRect(source, target.size())))
+        return false;
+    copyPixels(from, source, window, target);
+    return true;
+}
+
+QImage GrowthChartPicture::image() const
+{
+    if (image_.isNull())
+        return {};
+    QImage whole = layout_->base.copy();
+    QImage target = devicePixels(whole);
+    const QImage laid = image_;
+    for (const QRect& logical : laid_) {
+        const QRect rect = QRectF(logical.x() * ratio_, logical.y() * ratio_, logical.width() * ratio_,
+                                  logical.height() * ratio_)
+                               .toAlignedRect()
+                               .intersected(target.rect());
+        copyPixels(laid, rect.topLeft(), target, rect);
+    }
+    return whole;
 }
 
 int GrowthChartPicture::smallestTextPixels() const

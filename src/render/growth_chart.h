@@ -51,7 +51,19 @@ public:
     // `ratio`; returns the part that changed (logical pixels), empty when
     // nothing did: on a day, a few small rectangles.
     QRegion update(const CareerHistory& history, const QString& title, const QSize& size, qreal ratio);
-    const QImage& image() const { return image_; }
+    // The picture whole, as a copy.
+    QImage image() const;
+    // Where the pixels of a part of the picture are kept: the base (the
+    // ground, the axes and the lines) wherever nothing lies over it, and a
+    // picture with the title and the meets laid over the base elsewhere, so
+    // that a day's stretch of lines is shown from the base without a copy.
+    struct Part {
+        QRect logical;
+        const QImage* pixels;
+    };
+    // The parts of `logical` (logical pixels), each with where its pixels
+    // are, into `parts`.
+    void partsOf(const QRect& logical, std::vector<Part>& parts) const;
     // The pixel size of the picture's smallest text, in logical pixels; 0
     // before it is first drawn.
     int smallestTextPixels() const;
@@ -65,7 +77,10 @@ private:
     QRegion retitle(const QString& title, bool grown);
 
     std::unique_ptr<Layout> layout_;
+    // The base with the title and the meets laid over it, kept only within
+    // laid_: elsewhere the base is the picture.
     QImage image_;
+    QRegion laid_;
     QSize size_;
     qreal ratio_ = 0;
     int legendRows_ = 1;
@@ -74,6 +89,12 @@ private:
     std::size_t meetsDrawn_ = 0;
     HistoryDay lastDay_;
 };
+
+// Copies `part` into `window`, a picture of a window's pixels in which the
+// chart's top left lies at `at` (logical pixels), row by row: where both are
+// pictures of one kind and the part lies on whole pixels of the window.
+// False, and nothing copied, elsewhere.
+bool copyPartInto(QImage& window, QPoint at, const GrowthChartPicture::Part& part);
 
 // A meet's label as the chart lays it out on a canvas of `size`: its box
 // and the text in it, in the order of the history's meets.

@@ -107,22 +107,41 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         picture_.update(history_, title(), size(), devicePixelRatioF());
-        QPainter painter(this);
-        const QImage& image = picture_.image();
-        const qreal ratio = image.devicePixelRatio();
         // A day exposes the title and a narrow stretch of the plot: the
-        // rectangles alone, not the chart between them. Each clipped to
-        // itself, so that it is a plain copy: under the clip of several
-        // rectangles the painter would copy it span by span.
+        // rectangles alone, not the chart between them, each copied row by
+        // row into the window's pixels where they are a picture of the same
+        // kind on whole pixels (a painter's set-up on the window would cost
+        // more than the copies), and drawn by a painter elsewhere.
+        QPoint offset;
+        QPaintDevice* device = redirected(&offset);
+        QImage* window = device != nullptr && device->devType() == QInternal::Image && sharedPainter() == nullptr
+                             ? static_cast<QImage*>(device)
+                             : nullptr;
+        std::optional<QPainter> painter;
         for (const QRect& exposed : event->region()) {
-            painter.setClipRect(exposed);
-            painter.drawImage(exposed, image,
-                              QRectF(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio,
-                                     exposed.height() * ratio));
+            picture_.partsOf(exposed, parts_);
+            for (const plovant::GrowthChartPicture::Part& part : parts_) {
+                if (window != nullptr && plovant::copyPartInto(*window, -offset, part))
+                    continue;
+                if (!painter)
+                    painter.emplace(this);
+                drawPart(*painter, part);
+            }
         }
     }
 
 private:
+    // The part drawn by a painter: clipped to itself, so that it is a plain
+    // copy (under the clip of several rectangles the painter would copy it
+    // span by span).
+    static void drawPart(QPainter& painter, const plovant::GrowthChartPicture::Part& part)
+    {
+        const qreal ratio = part.pixels->devicePixelRatio();
+        const QRect& r = part.logical;
+        painter.setClipRect(r);
+        painter.drawImage(r, *part.pixels, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    }
+
     // The day's update and its paint both ask for the title: made once a day.
     const QString& title()
     {
@@ -195,6 +214,8 @@ private:
 
     const plovant::CareerHistory& history_;
     plovant::GrowthChartPicture picture_;
+    // The parts of an exposed rectangle, kept for the next paint's.
+    std::vector<plovant::GrowthChartPicture::Part> parts_;
     const QString dateFormat_ = RecordWindow::tr("%1年%2月%3日");
     bool titled_ = false;
     std::optional<std::int32_t> titledDay_;
