@@ -594,10 +594,12 @@ private:
     static constexpr double kInkSlack = 2;
 
     // The pieces of `title`, its numbers apart from the words between them,
-    // each where it is drawn.
+    // each where it is drawn. A piece of the title shown, with the same text
+    // in the same place, is taken as it is: a day changes a piece or two.
     std::vector<Placed> place(const QString& title, QPointF baseline)
     {
         std::vector<Placed> placed;
+        placed.reserve(shown_.size() + 1);
         double x = baseline.x();
         qsizetype start = 0;
         while (start < title.size()) {
@@ -605,11 +607,18 @@ private:
             qsizetype end = start + 1;
             while (end < title.size() && title[end].isDigit() == digits)
                 ++end;
-            QString text = title.mid(start, end - start);
-            const Piece shaped = piece(text);
-            const QPointF origin(x, baseline.y() - shaped.ascent);
-            placed.push_back({std::move(text), shaped, origin, shaped.ink.translated(origin)});
-            x += shaped.advance;
+            const QStringView text = QStringView(title).mid(start, end - start);
+            const std::size_t at = placed.size();
+            if (at < shown_.size() && shown_[at].text == text
+                && shown_[at].origin == QPointF(x, baseline.y() - shown_[at].piece.ascent)) {
+                placed.push_back(shown_[at]);
+            } else {
+                QString own = text.toString();
+                const Piece shaped = piece(own);
+                const QPointF origin(x, baseline.y() - shaped.ascent);
+                placed.push_back({std::move(own), shaped, origin, shaped.ink.translated(origin)});
+            }
+            x += placed.back().piece.advance;
             start = end;
         }
         return placed;

@@ -39,12 +39,31 @@
 
 namespace {
 
-QString dateText(std::int32_t dayNumber)
+// The words of the chart's title and of its date, looked up once by what
+// makes a title every day.
+struct TitleWords {
+    QString undated = RecordWindow::tr("成長の記録");
+    QString dated = RecordWindow::tr("成長の記録 (%1まで)");
+    QString date = RecordWindow::tr("%1年%2月%3日");
+};
+
+QString dateText(std::int32_t dayNumber, const QString& format)
 {
     const plovant::CalendarDay date = plovant::calendarDayOf(dayNumber);
-    // The three numbers put in one pass: the title makes a date every day.
-    return RecordWindow::tr("%1年%2月%3日")
-        .arg(QString::number(date.year), QString::number(date.month), QString::number(date.day));
+    // The three numbers put in one pass.
+    return format.arg(QString::number(date.year), QString::number(date.month), QString::number(date.day));
+}
+
+QString dateText(std::int32_t dayNumber)
+{
+    return dateText(dayNumber, RecordWindow::tr("%1年%2月%3日"));
+}
+
+QString titleOf(const plovant::CareerHistory& history, const TitleWords& words)
+{
+    if (history.days().empty())
+        return words.undated;
+    return words.dated.arg(dateText(history.days().back().dayNumber, words.date));
 }
 
 QAccessibleInterface* accessibleChart(const QString& className, QObject* object);
@@ -150,7 +169,7 @@ private:
         if (!titled_ || last != titledDay_) {
             titled_ = true;
             titledDay_ = last;
-            title_ = growthChartTitle(history_);
+            title_ = titleOf(history_, words_);
         }
         return title_;
     }
@@ -179,7 +198,7 @@ private:
         QString text;
         if (last) {
             const plovant::CalendarDay date = plovant::calendarDayOf(last->dayNumber);
-            text = statsFormat_.arg(dateFormat_.arg(QString::number(date.year), QString::number(date.month),
+            text = statsFormat_.arg(words_.date.arg(QString::number(date.year), QString::number(date.month),
                                                     QString::number(date.day)),
                                     QString::number(last->speed), QString::number(last->stamina),
                                     QString::number(last->technique), QString::number(last->tired));
@@ -216,7 +235,7 @@ private:
     plovant::GrowthChartPicture picture_;
     // The parts of an exposed rectangle, kept for the next paint's.
     std::vector<plovant::GrowthChartPicture::Part> parts_;
-    const QString dateFormat_ = RecordWindow::tr("%1年%2月%3日");
+    const TitleWords words_;
     bool titled_ = false;
     std::optional<std::int32_t> titledDay_;
     QString title_;
@@ -274,9 +293,7 @@ QTableWidgetItem* cell(const QString& text)
 
 QString growthChartTitle(const plovant::CareerHistory& history)
 {
-    if (history.days().empty())
-        return RecordWindow::tr("成長の記録");
-    return RecordWindow::tr("成長の記録 (%1まで)").arg(dateText(history.days().back().dayNumber));
+    return titleOf(history, TitleWords());
 }
 
 QString saveGrowthChart(const plovant::CareerHistory& history, const QString& title, const QString& path)
