@@ -829,43 +829,22 @@ void setUpLinesPainter(QPainter& p, const Frame& f)
     p.setClipRect(f.plot);
 }
 
-// The bases the axes may grow into next, drawn ahead on a thread of their
-// own. An axis that grows draws every line again, milliseconds of work
-// after years of days, and the day that makes it grow would wait for all of
-// it. An axis grows by a step: the stats' at its top or at its foot (a stat
-// that falls below it), the fatigue's at its top. The three bases are drawn
-// when a frame is new and follow the days in batches, so the day an axis
-// grows takes its base with all but the last few days drawn. They are drawn
-// as a base is on the day, the same pieces in the same order whatever the
-// batches, so they have its pixels; axes that grow otherwise (two on one
-// day, a leap past a whole step) draw the base on the day, as without them.
-class BasesAhead {
+// One base an axis may grow into, drawn ahead on a thread of its own: afresh
+// when a frame is new, then following the days in batches.
+class BaseAhead {
 public:
-    // Forgets what was drawn ahead and draws what `now` may grow into, from
-    // `days`.
-    void start(const Frame& now, const Extents& extents, const QSize& size, qreal ratio,
-               const std::vector<HistoryDay>& days)
+    // Forgets what was drawn and draws `frame`'s base from `days`.
+    void start(const Frame& frame, const QSize& size, qreal ratio, const std::vector<HistoryDay>& days)
     {
-        Extents higher = extents;
-        higher.statsHi = now.stats.hi + 1;
-        Extents lower = extents;
-        lower.statsLo = now.stats.lo - 1;
-        Extents tireder = extents;
-        tireder.tiredHi = now.tired.hi + 1;
-        std::vector<Frame> frames;
-        for (const Extents& grown : {higher, lower, tireder})
-            frames.push_back(frameFor(now.canvas, now.legendRows, grown));
+        frame_ = frame;
         size_ = size;
         ratio_ = ratio;
         sent_ = days.size();
-        const bool posted = thread_.replaceWaiting([this, frames = std::move(frames), size, ratio, days] {
-            candidates_.clear();
+        const bool posted = thread_.replaceWaiting([this, frame, size, ratio, days] {
+            drawnFrame_ = frame;
             days_ = days;
-            for (const Frame& f : frames) {
-                Candidate candidate{f, baseOf(f, size, ratio)};
-                drawLines(candidate, 0);
-                candidates_.push_back(std::move(candidate));
-            }
+            base_ = baseOf(frame, size, ratio);
+            drawLines(0);
         });
         if (!posted)
             sent_ = kNone;
@@ -882,60 +861,111 @@ public:
         thread_.post([this, added = std::move(added)] {
             const std::size_t from = days_.size();
             days_.insert(days_.end(), added.begin(), added.end());
-            for (Candidate& candidate : candidates_)
-                drawLines(candidate, from);
+            drawLines(from);
         });
     }
 
-    // The base drawn ahead for `now` at `size` times `ratio`, once the
-    // thread is done with it, and the days it holds; none when `now` was
-    // not foreseen. Either way what was drawn ahead is given up.
-    std::optional<std::pair<QImage, std::size_t>> take(const Frame& now, const QSize& size, qreal ratio)
+    // Whether it is being drawn for `frame` at `size` times `ratio`.
+    bool isFor(const Frame& frame, const QSize& size, qreal ratio) const
     {
-        if (sent_ == kNone)
-            return std::nullopt;
-        thread_.wait();
-        sent_ = kNone;
-        std::optional<std::pair<QImage, std::size_t>> taken;
-        for (Candidate& candidate : candidates_) {
-            if (candidate.frame == now && size == size_ && ratio == ratio_)
-                taken.emplace(std::move(candidate.base), days_.size());
-        }
-        candidates_.clear();
-        days_.clear();
-        return taken;
+        return sent_ != kNone && frame == frame_ && size == size_ && ratio == ratio_;
     }
 
+    // The base, once the thread is done with it, and the days it holds.
+    std::pair<QImage, std::size_t> take()
+    {
+        thread_.wait();
+        sent_ = kNone;
+        return {std::move(base_), std::exchange(days_, {}).size()};
+    }
+
+    // Gives up what is drawn: the thread's work in hand is left to end.
+    void drop() { sent_ = kNone; }
+
 private:
-    struct Candidate {
-        Frame frame;
-        QImage base;
-    };
     // Days handed over at a time: a batch costs the thread a wake-up and
     // the day that hands it a copy, and at most this many days' pieces are
     // left for the day an axis grows.
     static constexpr std::size_t kBatchDays = 32;
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-    void drawLines(Candidate& candidate, std::size_t from)
+    void drawLines(std::size_t from)
     {
         if (days_.size() <= from)
             return;
-        QPainter p(&candidate.base);
-        setUpLinesPainter(p, candidate.frame);
-        drawLinePieces(p, days_, from, days_.size(), candidate.frame);
+        QPainter p(&base_);
+        setUpLinesPainter(p, drawnFrame_);
+        drawLinePieces(p, days_, from, days_.size(), drawnFrame_);
     }
 
-    // The day's: how many days the thread was given, kNone while nothing is
-    // drawn ahead.
-    std::size_t sent_ = kNone;
+    // The day's: what it is drawn for, and how many days the thread was
+    // given, kNone while nothing is drawn.
+    Frame frame_;
     QSize size_;
     qreal ratio_ = 0;
+    std::size_t sent_ = kNone;
     // The thread's while it works (AheadThread's rule).
-    std::vector<Candidate> candidates_;
+    Frame drawnFrame_;
+    QImage base_;
     std::vector<HistoryDay> days_;
     // Last, so that it is stopped before what its jobs write goes.
     AheadThread thread_;
+};
+
+// The bases the axes may grow into next, each drawn ahead on a thread of its
+// own. An axis that grows draws every line again, milliseconds of work after
+// years of days, and the day that makes it grow would wait for all of it.
+// An axis grows by a step: the stats' at its top or at its foot (a stat
+// that falls below it), the fatigue's at its top. The three bases are drawn
+// when a frame is new and follow the days in batches, so the day an axis
+// grows takes its base with all but the last few days drawn; one axis often
+// grows soon after another, so each base has a thread of its own and the
+// day waits for its own alone. They are drawn as a base is on the day, the
+// same pieces in the same order whatever the batches, so they have its
+// pixels; axes that grow otherwise (two on one day, a leap past a whole
+// step) draw the base on the day, as without them.
+class BasesAhead {
+public:
+    // Forgets what was drawn ahead and draws what `now` may grow into, from
+    // `days`.
+    void start(const Frame& now, const Extents& extents, const QSize& size, qreal ratio,
+               const std::vector<HistoryDay>& days)
+    {
+        Extents higher = extents;
+        higher.statsHi = now.stats.hi + 1;
+        Extents lower = extents;
+        lower.statsLo = now.stats.lo - 1;
+        Extents tireder = extents;
+        tireder.tiredHi = now.tired.hi + 1;
+        const std::array<Extents, kBases> grown{higher, lower, tireder};
+        for (std::size_t i = 0; i < kBases; ++i)
+            bases_[i].start(frameFor(now.canvas, now.legendRows, grown[i]), size, ratio, days);
+    }
+
+    void follow(const std::vector<HistoryDay>& days)
+    {
+        for (BaseAhead& base : bases_)
+            base.follow(days);
+    }
+
+    // The base drawn ahead for `now` at `size` times `ratio`, once its
+    // thread is done with it, and the days it holds; none when `now` was
+    // not foreseen. Either way what was drawn ahead is given up.
+    std::optional<std::pair<QImage, std::size_t>> take(const Frame& now, const QSize& size, qreal ratio)
+    {
+        std::optional<std::pair<QImage, std::size_t>> taken;
+        for (BaseAhead& base : bases_) {
+            if (!taken && base.isFor(now, size, ratio))
+                taken = base.take();
+            else
+                base.drop();
+        }
+        return taken;
+    }
+
+private:
+    static constexpr std::size_t kBases = 3;
+    std::array<BaseAhead, kBases> bases_;
 };
 
 // Lines' pieces nearer each other than this (logical pixels) are covered
@@ -1031,7 +1061,7 @@ QRegion GrowthChartPicture::update(const CareerHistory& history, const QString& 
     }
     // Elsewhere the base alone is the picture: its rows are shown as they are.
     const QRect band(0, 0, size.width(), static_cast<int>(kTitleBandHeight));
-    layMeetsOverBase(grown ? changed.subtracted(band).intersected(layout_->meetsCover) : changed.subtracted(band));
+    layMeetsOverBase(changed.subtracted(band).intersected(layout_->meetsCover));
     laid_ = layout_->meetsCover + band;
     if (!grown || title != title_)
         changed += retitle(title, grown);
