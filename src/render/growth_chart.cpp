@@ -685,7 +685,7 @@ struct GrowthChartPicture::Layout {
     // picture.
     QRegion meetsCover;
     KeptMeetLabels labels;
-    // What an axis may grow into next, drawn on a thread of its own.
+    // What the axes may grow into next, each drawn on a thread of its own.
     std::unique_ptr<BasesAhead> ahead;
 };
 
