@@ -833,16 +833,18 @@ void setUpLinesPainter(QPainter& p, const Frame& f)
 // when a frame is new, then following the days in batches.
 class BaseAhead {
 public:
-    // Forgets what was drawn and draws `frame`'s base from `days`.
-    void start(const Frame& frame, const QSize& size, qreal ratio, const std::vector<HistoryDay>& days)
+    // Forgets what was drawn and draws `frame`'s base from `days`, a copy
+    // the bases share (the thread copies it again, off the day's time).
+    void start(const Frame& frame, const QSize& size, qreal ratio,
+               const std::shared_ptr<const std::vector<HistoryDay>>& days)
     {
         frame_ = frame;
         size_ = size;
         ratio_ = ratio;
-        sent_ = days.size();
+        sent_ = days->size();
         const bool posted = thread_.replaceWaiting([this, frame, size, ratio, days] {
             drawnFrame_ = frame;
-            days_ = days;
+            days_ = *days;
             base_ = baseOf(frame, size, ratio);
             drawLines(0);
         });
@@ -938,8 +940,9 @@ public:
         Extents tireder = extents;
         tireder.tiredHi = now.tired.hi + 1;
         const std::array<Extents, kBases> grown{higher, lower, tireder};
+        const auto shared = std::make_shared<const std::vector<HistoryDay>>(days);
         for (std::size_t i = 0; i < kBases; ++i)
-            bases_[i].start(frameFor(now.canvas, now.legendRows, grown[i]), size, ratio, days);
+            bases_[i].start(frameFor(now.canvas, now.legendRows, grown[i]), size, ratio, shared);
     }
 
     void follow(const std::vector<HistoryDay>& days)
@@ -1013,6 +1016,20 @@ QRegion linePiecesCover(const std::vector<HistoryDay>& days, std::size_t from, s
     return cover;
 }
 
+// The device pixels a logical rectangle covers at `ratio`, within `bounds`.
+QRect devicePixelsOf(const QRect& logical, qreal ratio, const QRect& bounds)
+{
+    return QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio, logical.height() * ratio)
+        .toAlignedRect()
+        .intersected(bounds);
+}
+
+// The title's band at the top of a canvas `width` wide (logical pixels).
+QRect titleBandOf(int width)
+{
+    return {0, 0, width, static_cast<int>(kTitleBandHeight)};
+}
+
 // The same pixels as `image`, addressed in device pixels.
 QImage devicePixels(QImage& image)
 {
@@ -1060,9 +1077,7 @@ QRegion GrowthChartPicture::update(const CareerHistory& history, const QString& 
         changed = QRect(QPoint(0, 0), size);
     }
     // Elsewhere the base alone is the picture: its rows are shown as they are.
-    const QRect band(0, 0, size.width(), static_cast<int>(kTitleBandHeight));
-    layMeetsOverBase(changed.subtracted(band).intersected(layout_->meetsCover));
-    laid_ = layout_->meetsCover + band;
+    layMeetsOverBase(changed.subtracted(titleBandOf(size.width())).intersected(layout_->meetsCover));
     if (!grown || title != title_)
         changed += retitle(title, grown);
     title_ = title;
@@ -1124,7 +1139,8 @@ QRegion GrowthChartPicture::addMeets(const CareerHistory& history, std::size_t f
     const auto same = [](const PlacedMeetLabel& a, const PlacedMeetLabel& b) { return a.box == b.box && a.text == b.text; };
     const bool kept = from > 0 && before.size() == from && meets[from - 1].dayNumber <= lastDay_.dayNumber
                       && std::equal(before.begin(), before.end(), labels.begin(), same);
-    if (!kept)
+    // From the first meet the layer is as startAfresh cleared it.
+    if (!kept && from > 0)
         layout_->meets.fill(Qt::transparent);
     QPainter p(&layout_->meets);
     p.setRenderHint(QPainter::Antialiasing);
@@ -1151,11 +1167,7 @@ void GrowthChartPicture::layMeetsOverBase(const QRegion& where)
     QImage target = devicePixels(image_);
     const QImage base = devicePixels(layout_->base);
     const QImage meets = devicePixels(layout_->meets);
-    const auto inDevicePixels = [&](const QRect& logical) {
-        return QRectF(logical.x() * ratio_, logical.y() * ratio_, logical.width() * ratio_, logical.height() * ratio_)
-            .toAlignedRect()
-            .intersected(target.rect());
-    };
+    const auto inDevicePixels = [&](const QRect& logical) { return devicePixelsOf(logical, ratio_, target.rect()); };
     for (const QRect& logical : where) {
         const QRect rect = inDevicePixels(logical);
         copyPixels(base, rect.topLeft(), target, rect);
@@ -1176,7 +1188,7 @@ QRegion GrowthChartPicture::retitle(const QString& title, bool grown)
 {
     const Frame& now = layout_->frame;
     const QPointF baseline(now.plot.left(), kTitleBaseline);
-    const QRectF band(0, 0, size_.width(), kTitleBandHeight);
+    const QRectF band = titleBandOf(size_.width());
     const bool inPlace = grown && ratio_ == std::floor(ratio_);
     const QRectF stretch = layout_->title.retitle(title, baseline);
     const QRectF redrawn = inPlace ? stretch.intersected(band) : band;
@@ -1208,11 +1220,13 @@ std::vector<GrowthChartMeetLabel> growthChartMeetLabels(const CareerHistory& his
 void GrowthChartPicture::partsOf(const QRect& logical, std::vector<Part>& parts) const
 {
     parts.clear();
-    if (!laid_.intersects(logical)) {
+    const QRect band = titleBandOf(size_.width()).intersected(logical);
+    const QRegion& meets = layout_->meetsCover;
+    if (band.isEmpty() && !meets.intersects(logical)) {
         parts.push_back({logical, &layout_->base});
         return;
     }
-    const QRegion over = laid_.intersected(logical);
+    const QRegion over = meets.intersected(logical) + band;
     for (const QRect& part : over)
         parts.push_back({part, &image_});
     for (const QRect& part : QRegion(logical).subtracted(over))
@@ -1242,13 +1256,9 @@ QImage GrowthChartPicture::image() const
         return {};
     QImage whole = layout_->base.copy();
     QImage target = devicePixels(whole);
-    const QImage laid = image_;
-    for (const QRect& logical : laid_) {
-        const QRect rect = QRectF(logical.x() * ratio_, logical.y() * ratio_, logical.width() * ratio_,
-                                  logical.height() * ratio_)
-                               .toAlignedRect()
-                               .intersected(target.rect());
-        copyPixels(laid, rect.topLeft(), target, rect);
+    for (const QRect& logical : layout_->meetsCover + titleBandOf(size_.width())) {
+        const QRect rect = devicePixelsOf(logical, ratio_, target.rect());
+        copyPixels(image_, rect.topLeft(), target, rect);
     }
     return whole;
 }

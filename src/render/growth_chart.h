@@ -77,10 +77,10 @@ private:
     QRegion retitle(const QString& title, bool grown);
 
     std::unique_ptr<Layout> layout_;
-    // The base with the title and the meets laid over it, kept only within
-    // laid_: elsewhere the base is the picture.
+    // The base with the title and the meets laid over it, kept only where
+    // they lie (the title's band and the meets' cover): elsewhere the base
+    // is the picture.
     QImage image_;
-    QRegion laid_;
     QSize size_;
     qreal ratio_ = 0;
     int legendRows_ = 1;
