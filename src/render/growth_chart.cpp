@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -317,9 +318,9 @@ std::vector<PlacedMeetLabel> meetLabels(const std::vector<HistoryMeet>& meets, c
 // One meet: its label, a dotted line down to the plot's foot (from a label
 // moved off the line, a short slanted stroke to the plot's top first) and
 // its place on the speed line, where the race was swum. Returns what it
-// covers: the label, the slanted stroke's own span above the plot and the
-// strip of its line, so that a day's lines far from the meet's line never
-// lay its layer over themselves.
+// covers: the label, the slanted stroke's own span above the plot, the
+// narrow strip of its line and the mark's square, so that a day's lines
+// that pass beside the meet's line never lay its layer over themselves.
 QRegion drawMeet(QPainter& p, const CareerHistory& history, const HistoryMeet& held, const PlacedMeetLabel& label,
                 const Frame& f)
 {
@@ -345,16 +346,22 @@ QRegion drawMeet(QPainter& p, const CareerHistory& history, const HistoryMeet& h
     p.setPen(Qt::black);
     p.drawText(box, Qt::AlignCenter, label.text);
 
+    // The line down, a pixel wide.
+    cover += covered(QRectF(x - 1, box.bottom(), 2, f.plot.bottom() + 1 - box.bottom()));
     const auto point = std::find_if(history.days().begin(), history.days().end(),
                                     [&](const HistoryDay& d) { return d.dayNumber >= dayNumber; });
     if (point != history.days().end()) {
+        constexpr double kMarkRadius = 5;
+        const QPointF mark(x, f.toY(f.stats, point->speed));
         p.setBrush(held.place == 1 ? kWinGold : QColor(Qt::white));
         p.setPen(QPen(Qt::black, 1));
-        p.drawEllipse(QPointF(x, f.toY(f.stats, point->speed)), 5, 5);
+        p.drawEllipse(mark, kMarkRadius, kMarkRadius);
         p.setBrush(Qt::NoBrush);
+        // With its pen's half pixel and the smoothed edge.
+        const double reach = kMarkRadius + 1;
+        cover += covered(QRectF(mark.x() - reach, mark.y() - reach, 2 * reach, 2 * reach));
     }
-    // The line down and the mark on it, wherever the speed stands.
-    return cover + covered(QRectF(x - 8, box.top(), 16, f.plot.bottom() - box.top() + 8));
+    return cover;
 }
 
 // Every meet with its label; returns what they cover.
@@ -468,6 +475,38 @@ void copyPixels(const QImage& from, QPoint fromAt, QImage& to, const QRect& rect
         std::memcpy(target, source, rowBytes);
         target += targetStride;
         source += sourceStride;
+    }
+}
+
+// `c` times `alpha` / 255 on each 8-bit channel of `c`, rounded as a
+// painter rounds it when it lays a picture with alpha over another.
+constexpr std::uint32_t timesAlpha(std::uint32_t c, std::uint32_t alpha)
+{
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t t = ((c >> shift) & 0xffu) * alpha;
+        out |= (((t + (t >> 8) + 0x80u) >> 8) & 0xffu) << shift;
+    }
+    return out;
+}
+static_assert(timesAlpha(0xff804020u, 255) == 0xff804020u && timesAlpha(0xffffffffu, 0) == 0);
+static_assert(timesAlpha(0xff808080u, 128) == 0x80404040u);
+
+// The pixels of `over` (premultiplied alpha) laid over those of `to` (one
+// of 32 bits, opaque) on `rect`, in device pixels: what a painter's
+// drawImage gives there, without a painter's set-up, which would cost more
+// than a day's few small rectangles themselves.
+void layPixels(const QImage& over, QImage& to, const QRect& rect)
+{
+    uchar* const pixels = to.bits();
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const auto* source = reinterpret_cast<const std::uint32_t*>(over.constScanLine(y)) + rect.left();
+        auto* target = reinterpret_cast<std::uint32_t*>(pixels + y * to.bytesPerLine()) + rect.left();
+        for (int x = 0; x < rect.width(); ++x) {
+            const std::uint32_t s = source[x];
+            if (s != 0)
+                target[x] = s + timesAlpha(target[x], 255 - (s >> 24));
+        }
     }
 }
 
@@ -1077,7 +1116,7 @@ QRegion GrowthChartPicture::update(const CareerHistory& history, const QString& 
         changed = QRect(QPoint(0, 0), size);
     }
     // Elsewhere the base alone is the picture: its rows are shown as they are.
-    layMeetsOverBase(changed.subtracted(titleBandOf(size.width())).intersected(layout_->meetsCover));
+    layMeetsOverBase(changed);
     if (!grown || title != title_)
         changed += retitle(title, grown);
     title_ = title;
@@ -1157,27 +1196,26 @@ QRegion GrowthChartPicture::addMeets(const CareerHistory& history, std::size_t f
     return added;
 }
 
-// The picture's pixels in `where` (logical pixels): the base copied, the
-// meets laid over it where they are. Each rectangle alone, so that a day's
-// few small ones stay small.
-void GrowthChartPicture::layMeetsOverBase(const QRegion& where)
+// The picture's pixels where `changed` (logical pixels) meets the meets'
+// cover below the title's band: the base copied, the meets laid over it.
+// Each rectangle alone, so that a day's few small ones stay small.
+void GrowthChartPicture::layMeetsOverBase(const QRegion& changed)
 {
+    const QRegion where = changed.subtracted(titleBandOf(size_.width())).intersected(layout_->meetsCover);
     if (where.isEmpty())
         return;
     QImage target = devicePixels(image_);
     const QImage base = devicePixels(layout_->base);
     const QImage meets = devicePixels(layout_->meets);
     const auto inDevicePixels = [&](const QRect& logical) { return devicePixelsOf(logical, ratio_, target.rect()); };
+    // Copied and laid a rectangle at a time: where two share a row of device
+    // pixels, the second lays its meets over the base again, not over
+    // meets already laid.
     for (const QRect& logical : where) {
         const QRect rect = inDevicePixels(logical);
         copyPixels(base, rect.topLeft(), target, rect);
+        layPixels(meets, target, rect);
     }
-    const QRegion underMeets = where.intersected(layout_->meetsCover);
-    if (underMeets.isEmpty())
-        return;
-    QPainter p(&target);
-    for (const QRect& logical : underMeets)
-        p.drawImage(inDevicePixels(logical), meets, inDevicePixels(logical));
 }
 
 // A day changes the date at the title's end: where the title changed it is

@@ -73,7 +73,7 @@ private:
     void startAfresh(const QSize& size, qreal ratio, QImage drawnAhead);
     QRegion addDays(const std::vector<HistoryDay>& days, std::size_t from);
     QRegion addMeets(const CareerHistory& history, std::size_t from);
-    void layMeetsOverBase(const QRegion& where);
+    void layMeetsOverBase(const QRegion& changed);
     QRegion retitle(const QString& title, bool grown);
 
     std::unique_ptr<Layout> layout_;
