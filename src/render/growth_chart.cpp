@@ -1236,6 +1236,17 @@ QRegion GrowthChartPicture::retitle(const QString& title, bool grown)
         layout_->title.drawStretch(image_, redrawn);
         return redrawn.toAlignedRect();
     }
+    // Where the band's edge splits device pixels (a scale that is not
+    // whole), its smoothed ground is laid over what lies there: the base's,
+    // each time, so that a band drawn again has the pixels of one drawn once.
+    QImage target = devicePixels(image_);
+    const QRectF scaled(band.topLeft() * ratio_, band.size() * ratio_);
+    const QRect whole(QPoint(static_cast<int>(std::ceil(scaled.left())), static_cast<int>(std::ceil(scaled.top()))),
+                      QPoint(static_cast<int>(std::floor(scaled.right())) - 1,
+                             static_cast<int>(std::floor(scaled.bottom())) - 1));
+    const QImage base = devicePixels(layout_->base);
+    for (const QRect& split : QRegion(devicePixelsOf(band.toRect(), ratio_, target.rect())).subtracted(whole))
+        copyPixels(base, split.topLeft(), target, split);
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing);
     p.setClipRect(redrawn);

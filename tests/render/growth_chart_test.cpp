@@ -119,7 +119,8 @@ TEST(GrowthChartTest, FatigueWarningLineIsAt8000OnTheFatigueAxis)
 // the chart a reopened window shows. Checked on days around meets (the marks
 // drawn over lines that come later), at a scale that is not whole, and
 // with the window's own title, whose date changes piece by piece (over
-// years, so that the stretches of a date come back and are copied).
+// years, so that the stretches of a date come back and are copied), and at
+// a scale on which the title's band ends within a row of device pixels.
 struct GrowthRow {
     const char* name;
     std::size_t days;
@@ -170,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Days, GrowthChartPictureGrowth,
                                          GrowthRow{"years_on", 2000, 1.0}, GrowthRow{"scaled", 700, 1.5},
                                          GrowthRow{"dated_title", 400, 1.0, true},
                                          GrowthRow{"dated_title_scaled", 400, 2.0, true},
+                                         GrowthRow{"dated_title_at_a_quarter_more", 400, 1.25, true},
                                          GrowthRow{"dated_title_years_on", 1200, 1.0, true}),
                          [](const testing::TestParamInfo<GrowthRow>& row) { return std::string(row.param.name); });
 
