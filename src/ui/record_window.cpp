@@ -197,11 +197,9 @@ private:
         dayDescribed_ = last;
         QString text;
         if (last) {
-            const plovant::CalendarDay date = plovant::calendarDayOf(last->dayNumber);
-            text = statsFormat_.arg(words_.date.arg(QString::number(date.year), QString::number(date.month),
-                                                    QString::number(date.day)),
-                                    QString::number(last->speed), QString::number(last->stamina),
-                                    QString::number(last->technique), QString::number(last->tired));
+            text = statsFormat_.arg(dateText(last->dayNumber, words_.date), QString::number(last->speed),
+                                    QString::number(last->stamina), QString::number(last->technique),
+                                    QString::number(last->tired));
         }
         text += warningText_;
         text += meetsText();
